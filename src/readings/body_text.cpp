@@ -1,0 +1,6 @@
+// Placeholder until the wording is written.
+#include "readings/texts.h"
+
+namespace readings {
+const std::vector<Block> body_text(9);
+}
