@@ -1,0 +1,49 @@
+// What a real machine must provide beneath the console: showing the text screen,
+// the keyboard, time, the speaker and the printer. One implementation drives the
+// user's terminal; a headless one serves the tests.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "platform/textscreen.h"
+
+namespace platform {
+
+// Thrown from a blocking call when the program has to stop: the keyboard is gone
+// (signal 0) or a terminating signal arrived. The driver catches it, closes the
+// files and restores the terminal.
+struct Quit {
+    int signal = 0;
+};
+
+struct PrintResult {
+    bool started = false;  // false: the command could not be run at all
+    int status = 0;        // exit status when it ran
+    std::string output;    // what it wrote to its standard output and error
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Bring the user's view up to date with the screen.
+    virtual void present(const TextScreen& screen) = 0;
+
+    // Next key, waiting as long as it takes; key::eof when the keyboard is gone.
+    virtual int read_key() = 0;
+    // Whether a key is waiting; it is not taken.
+    virtual bool key_waiting() = 0;
+
+    virtual void pause(int ms) = 0;
+    // Speaker tone in hertz until changed; 0 turns it off.
+    virtual void tone(int hz) = 0;
+
+    // Time of day, seconds since the epoch.
+    virtual std::time_t now() = 0;
+
+    // Hand a file to the print command.
+    virtual PrintResult print(const std::string& path) = 0;
+};
+
+}  // namespace platform

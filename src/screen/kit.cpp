@@ -1,0 +1,76 @@
+// Every glyph of a frame is placed with its own cursor move, in a fixed order, so
+// frames that touch the last column or overlap come out the same every time.
+#include "screen/kit.h"
+
+#include "platform/console.h"
+
+namespace {
+void at(int col, int row, char g) {
+    con::gotoxy(col, row);
+    con::out(std::string_view(&g, 1));
+}
+}  // namespace
+
+void printxy(short col, short row, const char* s) {
+    con::gotoxy(col, row);
+    con::outf("%s", s);
+}
+
+void cprintxy(short col, short row, const char* s) {
+    con::gotoxy(col, row);
+    con::cputf("%s", s);
+}
+
+void dbox(short r1, short c1, short r2, short c2) {
+    for (int c = c1 + 1; c <= c2 - 1; ++c) {
+        at(c, r1, glyph::dh);
+        at(c, r2, glyph::dh);
+    }
+    for (int r = r1 + 1; r <= r2 - 1; ++r) {
+        at(c1, r, glyph::dv);
+        at(c2, r, glyph::dv);
+    }
+    at(c1, r1, glyph::dtl);
+    at(c1, r2, glyph::dbl);
+    at(c2, r1, glyph::dtr);
+    at(c2, r2, glyph::dbr);
+}
+
+void box(short r1, short c1, short r2, short c2) {
+    // The edges run into the corner cells; the corners then overwrite them.
+    for (int c = c1 + 1; c <= c2; ++c) {
+        at(c, r1, glyph::h);
+        at(c, r2, glyph::h);
+    }
+    for (int r = r1; r <= r2; ++r) {
+        at(c1, r, glyph::v);
+        at(c2, r, glyph::v);
+    }
+    at(c1, r1, glyph::tl);
+    at(c1, r2, glyph::bl);
+    at(c2, r1, glyph::tr);
+    at(c2, r2, glyph::br);
+}
+
+void hline(short row, short c1, short c2) {
+    con::gotoxy(c1, row);
+    for (int c = c1; c <= c2; ++c) con::out(std::string_view(&glyph::h, 1));
+}
+
+void vline(short r1, short r2, short col) {
+    for (int r = r1; r <= r2; ++r) at(col, r, glyph::v);
+}
+
+void jhline(short row, short c1, short c2) {
+    for (int c = c1; c <= c2; ++c) at(c, row, glyph::h);
+    at(c1, row, glyph::left_t);
+    at(c2, row, glyph::right_t);
+}
+
+void jvline(short r1, short r2, short col) {
+    for (int r = r1; r <= r2; ++r) at(col, r, glyph::v);
+    at(col, r1, glyph::top_t);
+    at(col, r2, glyph::bottom_t);
+}
+
+void pjoin(short col, short row) { at(col, row, glyph::cross); }
