@@ -1,0 +1,96 @@
+// Name entry: the first screen of every consultation.
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "numbers/numbers.h"
+#include "platform/console.h"
+#include "screen/kit.h"
+
+void typeout(short col, short row, const char* text) {
+    con::gotoxy(col, row);
+    for (const char* p = text; *p; ++p) {
+        con::textattr(11);
+        con::cputf("%c", *p);
+        con::tone(19);
+        con::pause(50);
+    }
+}
+
+void name() {
+    std::time_t stamp = con::now();
+    customer_log.open();
+    fpp.open();
+    con::discard_input();
+
+    short total = 0;
+    short number = 0;
+    for (;;) {
+        total = 0;
+        con::textattr(15);
+        con::clrscr();
+        dbox(1, 1, 6, 80);
+        report::show_problem();
+        con::discard_input();
+        typeout(19, 3, "ENTER YOUR FULL NAME WITH INITIAL : ");
+        con::tone_off();
+
+        con::gotoxy(25, 5);
+        con::discard_input();
+        std::string line = con::read_line(sizeof custname - 1);
+        std::memset(custname, 0, sizeof custname);
+        std::memcpy(custname, line.data(), line.size() < sizeof custname ? line.size() : sizeof custname - 1);
+        con::textattr(15);
+
+        bool refused = false;
+        for (const char* p = custname; *p; ++p) {
+            int v = letval(static_cast<unsigned char>(*p));
+            if (v == rejected) {
+                refused = true;
+                break;
+            }
+            total += v;
+        }
+        if (refused) {
+            con::gotoxy(20, 12);
+            con::textattr(0x8C);
+            con::cput(" PLEASE GIVE ALPHABETS ONLY ");
+            con::getkey();
+            con::textattr(15);
+            continue;
+        }
+
+        dbox(7, 1, 13, 79);
+        con::discard_input();
+        number = sumof(sumof(total));
+
+        con::gotoxy(5, 9);
+        con::out("Your Good name is          : ");
+        for (const char* p = custname; *p; ++p) {
+            con::textattr(11);
+            con::cputf("%c", std::toupper(static_cast<unsigned char>(*p)));
+            con::pause(100);
+        }
+
+        con::textattr(0x8D);
+        con::gotoxy(20, 12);
+        con::cput("IF ANY CORRECTIONS IN YOUR NAME (Y/N):");
+        int answer = con::read_char();
+        if (answer == 'Y' || answer == 'y') continue;
+
+        con::textattr(15);
+        if (total == 0) continue;  // separators only, or nothing at all
+        break;
+    }
+
+    std::string date = report::date_text(stamp);
+    customer_log.printf("\nDATE : %s", date.c_str());
+    customer_log.printf("NAME :");
+    fpp.printf("\n\t                     %c NUMEROLOGY %c          %s", 14, 20, date.c_str());
+    for (char* p = custname; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    customer_log.printf(" %s", custname);
+    fpp.printf("\n\n\tNAME : %s", custname);
+    nn1 = number;
+    nn2 = total;
+}

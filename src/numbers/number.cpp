@@ -1,0 +1,110 @@
+// Birth-date entry and the number summary.
+#include "numbers/numbers.h"
+#include "platform/console.h"
+#include "screen/kit.h"
+
+namespace {
+
+void invalid_date() {
+    con::textattr(0x8C);
+    cprintxy(30, 15, "INVALID DATE");
+    con::textattr(11);
+    cprintxy(20, 17, "Date format is -->");
+    con::textattr(10);
+    cprintxy(39, 17, " DD-MM-YYYY ");
+    con::textattr(15);
+    con::getkey();
+}
+
+void summary() {
+    con::textattr(15);
+    con::clrscr();
+    dbox(7, 12, 21, 68);
+    report::show_problem();
+
+    con::randomize();
+    short txtno = static_cast<short>(con::rand() % 13);
+    if (txtno == 0) txtno = 13;
+
+    con::textattr(txtno);
+    con::gotoxy(15, 8);
+    con::cputf("Mr/Mrs '%s' your Numbers are :-", custname);
+
+    con::textattr(txtno + 1);
+    con::gotoxy(15, 10);
+    con::cputf("Name Number   : %d ( for lucky clolrs )", nn1);
+    con::gotoxy(15, 12);
+    con::cputf("Birth Number  : %d ( for marriage Matching )", dd2);
+    con::gotoxy(15, 14);
+    con::cputf("Fate Number   : %d ( also for marriage Matching )", dd1);
+    con::gotoxy(15, 16);
+
+    fpp.printf("\n\n\tName Number         : %d", nn1);
+    fpp.printf("\n\n\tBirth Number        : %d", dd2);
+    fpp.printf("\n\n\tFate Number         : %d", dd1);
+
+    const Relations& r = relations(dd2);
+    con::cputf("%s%s", friendly_label, r.friendly);
+    fpp.printf("\n\n\t%s%s", friendly_label, r.friendly);
+    con::gotoxy(15, 18);
+    con::cputf("%s%s", neutral_label, r.neutral);
+    fpp.printf("\n\n\t%s%s", neutral_label, r.neutral);
+    con::gotoxy(15, 20);
+    con::cputf("%s%s", unfavourable_label, r.unfavourable);
+    fpp.printf("\n\n\t%s%s", unfavourable_label, r.unfavourable);
+    report::show_problem();  // a write that failed just now
+
+    con::getkey();
+}
+
+}  // namespace
+
+void number() {
+    customer_log.open();
+
+    short dd, mm, yy;
+    short birth = 0, fate = 0;
+    for (;;) {
+        dd = mm = yy = 0;
+        con::textattr(15);
+        con::clrscr();
+        dbox(2, 1, 4, 79);
+        report::show_problem();
+        typeout(15, 3, " ENTER DATE OF BIRTH (DD-MM-YYYY) : ");
+        con::textattr(15);
+        con::tone_off();
+        con::discard_input();
+
+        con::gotoxy(56, 3);
+        con::read_date(dd, mm, yy);
+        dd3 = dd;
+        if (dd < 1 || dd > 31 || mm < 1 || mm > 12 || yy <= 1900) {
+            invalid_date();
+            continue;
+        }
+        birth = sumof(dd);
+        short month = sumof(mm), year = sumof(yy);
+
+        con::textattr(0x8D);
+        cprintxy(20, 12, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):");
+        con::discard_input();
+        int answer = con::read_char();
+        if (answer == 'Y' || answer == 'y') {
+            con::textattr(15);
+            continue;
+        }
+        con::textattr(15);
+        fate = sumof(static_cast<short>(birth + month + year));
+        break;
+    }
+
+    customer_log.printf("\nDOB  : %d/%d/%d\n", dd, mm, yy);
+    customer_log.printf("\t\t\t--------------\n");
+    fpp.printf("\n\tDOB  : %d/%d/%d\n", dd, mm, yy);
+    customer_log.commit();
+
+    con::cursor(false);
+    dd1 = fate;
+    dd2 = birth;
+    summary();
+}

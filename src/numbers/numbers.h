@@ -1,0 +1,42 @@
+// The customer's numbers and the rules that make them.
+#pragma once
+
+#include "report/files.h"
+
+// Customer globals: set by name and birth-date entry, read by the summary, the
+// menu and the readings; each customer overwrites them.
+extern short nn1;  // Name Number, 1 to 9
+extern short nn2;  // compound name total
+extern short dd1;  // Fate Number, 1 to 9
+extern short dd2;  // Birth Number, 1 to 9
+extern short dd3;  // day of birth as typed
+extern short state;  // 1 until the stones have gone into this customer's report
+extern char custname[50];
+extern report::Report fpp;  // the report of the current customer
+extern report::Log customer_log;  // log lines accepted but not yet appended
+
+// Digital root; 0 for 0 and below.
+short sumof(short sum);
+
+inline constexpr int rejected = -1;
+// A letter's value 1 to 8, 0 for a separator, `rejected` for anything else.
+int letval(unsigned char c);
+
+struct Relations {
+    const char* friendly;
+    const char* neutral;
+    const char* unfavourable;
+};
+// Keyed by the Birth Number, 1 to 9.
+const Relations& relations(int birth_number);
+
+inline constexpr const char* friendly_label = "Friendly Number     : ";
+inline constexpr const char* neutral_label = "Nuteral Number      : ";
+inline constexpr const char* unfavourable_label = "Unfavourable Number : ";
+
+// Types a prompt out a character at a time with the speaker humming.
+void typeout(short col, short row, const char* text);
+
+// Name entry and birth-date entry with the number summary.
+void name();
+void number();

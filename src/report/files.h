@@ -1,0 +1,61 @@
+// The customer report and the customer log. Both are text files whose line breaks
+// are stored as CR LF. A file that cannot be opened or written never stops the
+// consultation: the problem is kept as a one-line message for the next screen,
+// and the file is tried again for the next customer.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#define REPORT_PRINTF(f, a) __attribute__((format(printf, f, a)))
+
+namespace report {
+
+inline constexpr const char* report_path = "Data.txt";
+inline constexpr const char* log_path = "numerology.txt";
+
+// The report stream: emptied when opened, written piece by piece.
+class Report {
+public:
+    ~Report() { close(); }
+    void open();  // mode "w": created or emptied
+    bool is_open() const { return fd_ >= 0; }
+    void write(std::string_view text);
+    void printf(const char* fmt, ...) REPORT_PRINTF(2, 3);
+    void close();
+
+private:
+    int fd_ = -1;
+    bool failed_ = false;  // report one write failure per customer, not every line
+};
+
+// The customer log. Lines are gathered and handed to the file in a single append,
+// so two programs sharing a folder never mix their entries, and a consultation cut
+// short still leaves what was accepted.
+class Log {
+public:
+    // Checks that the log can be opened for appending (created if missing).
+    void open();
+    void printf(const char* fmt, ...) REPORT_PRINTF(2, 3);
+    // One append of everything gathered so far.
+    void commit();
+    bool pending() const { return !buf_.empty(); }
+
+private:
+    std::string buf_;
+};
+
+// The fixed English form "Wed Mar 10 14:07:09 2004\n" of a local time, whatever
+// the locale.
+std::string date_text(std::time_t t);
+
+// CR LF for every line break.
+std::string to_crlf(std::string_view text);
+
+// File problems not shown yet, as one line (empty when there is none).
+std::string take_problem();
+// Puts a waiting problem on the bottom row of the screen in light red.
+void show_problem();
+
+}  // namespace report

@@ -1,0 +1,317 @@
+// Name entry, birth-date entry, the summary and the files they write.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+
+#include "folder_fixture.h"
+#include "numbers/numbers.h"
+#include "platform/random.h"
+
+namespace {
+
+class NumbersTest : public FolderTest {
+protected:
+    // Counts the screens shown with `text` at (col, row) in attribute `attr`.
+    void watch(int col, int row, std::string text, int attr) {
+        seen = 0;
+        term.on_present = [=, this](const platform::TextScreen& s) {
+            std::string r = s.row_text(row).substr(col - 1, text.size());
+            if (r == text && s.cell(col, row).attr == attr) ++seen;
+        };
+    }
+    int seen = 0;
+
+    void finish_report() { fpp.close(); }
+};
+
+const std::string title =
+    "\n\t                     \x0e NUMEROLOGY \x14          Wed Mar 10 14:07:09 2004\n";
+
+}  // namespace
+
+TEST(Sumof, IsTheDigitalRootAndZeroBelowOne) {
+    const std::pair<short, short> cases[] = {{0, 0},  {-5, 0},  {-32768, 0}, {1, 1},   {9, 9},
+                                             {10, 1}, {18, 9},  {22, 4},     {27, 9},  {392, 5},
+                                             {1980, 9}, {2000, 2}, {32767, 7}};
+    for (auto [in, out] : cases) EXPECT_EQ(sumof(in), out) << in;
+    for (short n = 1; n < 2000; ++n) EXPECT_EQ(sumof(sumof(n)), sumof(n));
+}
+
+TEST(Letval, TakesLettersAndFourSeparatorsOnly) {
+    const char* values = "12345835112345781234666517";  // A to Z
+    for (int c = 0; c < 256; ++c) {
+        int expected = rejected;
+        if (c >= 'A' && c <= 'Z') expected = values[c - 'A'] - '0';
+        if (c >= 'a' && c <= 'z') expected = values[c - 'a'] - '0';
+        if (c == ' ' || c == '-' || c == '.' || c == '_') expected = 0;
+        EXPECT_EQ(letval(static_cast<unsigned char>(c)), expected) << "byte " << c;
+    }
+}
+
+TEST(Relations, ListsAsTheyAreShown) {
+    EXPECT_STREQ(relations(3).friendly, "1, 2, 3 ,9.");
+    EXPECT_STREQ(relations(5).neutral, "3, 8, 9.");
+    EXPECT_STREQ(relations(8).unfavourable, "1, 2, 9.");
+}
+
+struct NameCase {
+    const char* what;
+    std::string keys;  // every line typed, refusal keys included
+    short total, number;
+    const char* stored;
+    int refusals;
+};
+
+TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
+    const NameCase cases[] = {
+        {"plain", "ASHA DEVI\nN\n", 26, 8, "ASHA DEVI", 0},
+        {"lower case, Enter accepts", "asha devi\n\n", 26, 8, "ASHA DEVI", 0},
+        {"mixed case", "Ram\nn\n", 7, 7, "RAM", 0},
+        {"apostrophe", "O'NEIL\n RAM\nN\n", 7, 7, "RAM", 1},
+        {"digit", "RAM2\n RAM\nN\n", 7, 7, "RAM", 1},
+        {"comma and tab", "A,B\n A\tB\n RAM\nN\n", 7, 7, "RAM", 2},
+        {"high byte", "\x82MILE\n RAM\nN\n", 7, 7, "RAM", 1},
+        {"separators", "Mary-Ann O.Brien_X\nN\n", 46, 1, "MARY-ANN O.BRIEN_X", 0},
+        {"only separators", "...\nN\n   \nN\nRAM\nN\n", 7, 7, "RAM", 0},
+        {"empty line", "\nN\nRAM\nN\n", 7, 7, "RAM", 0},
+        {"corrected", "ANAND\ny\nSITA\nN\n", 9, 9, "SITA", 0},
+        {"49 letters", std::string(49, 'Z') + "\nN\n", 343, 1, nullptr, 0},
+        {"longer line is cut at 49", std::string(60, 'A') + "\nN\n", 49, 4, nullptr, 0},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        con::install(term = platform::Headless());
+        watch(20, 12, " PLEASE GIVE ALPHABETS ONLY ", 0x8C);
+        term.type(c.keys);
+        name();
+        EXPECT_EQ(nn2, c.total);
+        EXPECT_EQ(nn1, c.number);
+        EXPECT_EQ(seen, c.refusals);
+        if (c.stored) EXPECT_STREQ(custname, c.stored);
+        EXPECT_LE(std::strlen(custname), 49u);
+        EXPECT_TRUE(term.keys.empty());
+        finish_report();
+        // Refused and corrected entries leave nothing: one title, one name line.
+        EXPECT_EQ(slurp("Data.txt"), crlf(title + "\n\n\tNAME : " + custname));
+    }
+}
+
+TEST_F(NumbersTest, NameScreenTypesThePromptAndEchoesInCapitals) {
+    term.type("ab\nN\n");
+    name();
+    // 36 prompt characters at 50 ms, each with the 19 Hz tone, then two echoed at 100 ms.
+    ASSERT_EQ(term.pauses.size(), 38u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(term.pauses[i], 50);
+    EXPECT_EQ(term.pauses[36], 100);
+    ASSERT_EQ(term.tones.size(), 37u);
+    EXPECT_EQ(term.tones[35].hz, 19);
+    EXPECT_EQ(term.tones[36].hz, 0);
+    EXPECT_EQ(term.tones[36].at_ms, 36 * 50);
+    EXPECT_EQ(text(19, 3, 36), "ENTER YOUR FULL NAME WITH INITIAL : ");
+    EXPECT_EQ(attr_at(19, 3), 11);
+    EXPECT_EQ(text(25, 5, 2), "ab");
+    EXPECT_EQ(attr_at(25, 5), 15);  // echoed in the cleared screen's colours
+    EXPECT_EQ(text(5, 9, 31), "Your Good name is          : AB");
+    EXPECT_EQ(attr_at(34, 9), 11);
+    EXPECT_EQ(text(20, 12, 39), "IF ANY CORRECTIONS IN YOUR NAME (Y/N):N");
+    EXPECT_EQ(attr_at(20, 12), 0x8D);
+    EXPECT_EQ(cell(1, 1).ch, 0xC9);
+    EXPECT_EQ(cell(80, 6).ch, 0xBC);
+    EXPECT_EQ(cell(79, 13).ch, 0xBC);
+}
+
+TEST_F(NumbersTest, KeysTypedDuringThePromptAreKept) {
+    term.type("RAM\n", 100);  // arrives while the prompt is still being typed out
+    term.type("N\n", 5000);
+    name();
+    EXPECT_STREQ(custname, "RAM");
+}
+
+struct DateCase {
+    const char* what;
+    std::string keys;  // after these, a valid 01-01-2000 and the summary key follow
+    int invalid;       // "INVALID DATE" shown this many times
+    short day, birth, fate;
+};
+
+TEST_F(NumbersTest, BirthDateEntryFollowsItsRules) {
+    const DateCase cases[] = {
+        {"leading zeros", "05-03-1980\nN\n", 0, 5, 5, 8},
+        {"no zeros", "5-3-1980\n\n", 0, 5, 5, 8},
+        {"no month length check", "31-02-1999\nN\n", 0, 31, 4, 7},
+        {"year 1901", "15-06-1901\nN\n", 0, 15, 6, 5},
+        {"fifth year digit dropped", "05-03-19801\nN\n", 0, 5, 5, 8},
+        {"empty lines first", "\n\n05-03-1980\nN\n", 0, 5, 5, 8},
+        {"day 32", "32-01-1999\n ", 1, 1, 1, 4},
+        {"day 0", "00-01-1999\n ", 1, 1, 1, 4},
+        {"month 13", "15-13-1999\n ", 1, 1, 1, 4},
+        {"month 0", "15-00-1999\n ", 1, 1, 1, 4},
+        {"year 1900", "15-06-1900\n ", 1, 1, 1, 4},
+        {"two-digit year", "15-06-80\n ", 1, 1, 1, 4},
+        {"slashes", "5/3/1980\n ", 1, 1, 1, 4},
+        {"blanks before hyphens", "5 - 3 - 1980\n ", 1, 1, 1, 4},
+        {"no year", "5-3\n ", 1, 1, 1, 4},
+        {"corrected, then fields start from 0", "05-03-1980\ny\n5-3\n ", 1, 1, 1, 4},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        con::install(term = platform::Headless());
+        watch(30, 15, "INVALID DATE", 0x8C);
+        term.type(c.keys);
+        if (c.invalid) term.type("01-01-2000\nN\n");
+        term.type(" ");  // the summary's key
+        std::strcpy(custname, "RAM");
+        nn1 = 7;
+        number();
+        EXPECT_EQ(seen, c.invalid);
+        EXPECT_EQ(dd3, c.day);
+        EXPECT_EQ(dd2, c.birth);
+        EXPECT_EQ(dd1, c.fate);
+        EXPECT_TRUE(term.keys.empty());
+        EXPECT_FALSE(con::screen().cursor_visible());
+    }
+}
+
+TEST_F(NumbersTest, InvalidDateShowsItsFormatHint) {
+    term.type("5/3/1980\n");
+    term.on_present = [this](const platform::TextScreen&) {
+        if (text(30, 15, 12) != "INVALID DATE" || seen++) return;
+        EXPECT_EQ(text(20, 17, 31), "Date format is -->  DD-MM-YYYY ");
+        EXPECT_EQ(attr_at(20, 17), 11);
+        EXPECT_EQ(attr_at(39, 17), 10);
+        EXPECT_EQ(attr_at(30, 15), 0x8C);
+        term.type("01-01-2000\nN\n ");
+    };
+    number();
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(NumbersTest, SummaryColoursFollowTheSeededGenerator) {
+    for (long start : {0L, 7000L, 123000L}) {
+        SCOPED_TRACE(start);
+        con::install(term = platform::Headless());
+        term.clock_ms = start;
+        std::strcpy(custname, "ASHA DEVI");
+        nn1 = 8;
+        term.type("05-03-1980\nN\n ");
+        number();
+        platform::Random r;
+        r.seed(static_cast<unsigned>(term.now()));
+        int txtno = r.next() % 13;
+        if (txtno == 0) txtno = 13;
+        EXPECT_EQ(text(15, 8, 38), "Mr/Mrs 'ASHA DEVI' your Numbers are :-");
+        EXPECT_EQ(attr_at(15, 8), txtno);
+        for (int row : {10, 12, 14, 16, 18, 20}) EXPECT_EQ(attr_at(15, row), txtno + 1);
+        EXPECT_EQ(text(15, 14, 48), "Fate Number   : 8 ( also for marriage Matching )");
+        EXPECT_EQ(text(15, 16, 36), "Friendly Number     : 1, 4, 5, 6, 7.");
+        EXPECT_EQ(text(15, 18, 30), "Nuteral Number      : 3, 8, 9.");
+        EXPECT_EQ(text(15, 20, 24), "Unfavourable Number : 2.");
+    }
+}
+
+TEST_F(NumbersTest, LongNameRunsOverTheFrameAndWraps) {
+    std::strcpy(custname, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL");  // 38 characters
+    term.type("05-03-1980\nN\n ");
+    number();
+
+    EXPECT_EQ(text(1, 9, 2), "- ");
+}
+
+TEST_F(NumbersTest, ReportAndLogBytesForOneCustomer) {
+    term.type("asha devi\nN\n05-03-1980\nN\n ");
+    name();
+    EXPECT_EQ(slurp("numerology.txt"), "");  // nothing until the entry is complete
+    number();
+    finish_report();
+    EXPECT_EQ(slurp("Data.txt"),
+              crlf(title + "\n\n\tNAME : ASHA DEVI\n\tDOB  : 5/3/1980\n"
+                           "\n\n\tName Number         : 8"
+                           "\n\n\tBirth Number        : 5"
+                           "\n\n\tFate Number         : 8"
+                           "\n\n\tFriendly Number     : 1, 4, 5, 6, 7."
+                           "\n\n\tNuteral Number      : 3, 8, 9."
+                           "\n\n\tUnfavourable Number : 2."));
+    EXPECT_EQ(slurp("numerology.txt"),
+              crlf("\nDATE : Wed Mar 10 14:07:09 2004\nNAME : ASHA DEVI\nDOB  : 5/3/1980\n"
+                   "\t\t\t--------------\n"));
+}
+
+TEST_F(NumbersTest, SecondCustomerEmptiesTheReportAndGrowsTheLog) {
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    term.type("SITA\nN\n12-12-2012\nN\n ", 60000);
+    name();
+    number();
+    std::string second = report::date_text(term.now());
+    name();
+    EXPECT_EQ(slurp("Data.txt"), crlf(title.substr(0, title.size() - 25) + second +
+                                      "\n\n\tNAME : SITA"));
+    number();
+    finish_report();
+    std::string log = slurp("numerology.txt");
+    EXPECT_NE(log.find("NAME : RAM\r\nDOB  : 5/3/1980"), std::string::npos);
+    EXPECT_NE(log.find("NAME : SITA\r\nDOB  : 12/12/2012"), std::string::npos);
+    EXPECT_LT(log.find("RAM"), log.find("SITA"));
+    EXPECT_EQ(slurp("Data.txt").find("RAM"), std::string::npos);
+}
+
+TEST_F(NumbersTest, UnopenableReportIsToldAndTheConsultationGoesOn) {
+    std::filesystem::create_directory("Data.txt");
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    name();
+    EXPECT_EQ(text(1, 25, 37), "Cannot open Data.txt: Is a directory ");
+    EXPECT_EQ(attr_at(1, 25), 0x0C);
+    number();
+    EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
+    // The next customer tries again.
+    std::filesystem::remove("Data.txt");
+    term.type("SITA\nN\n");
+    name();
+    fpp.close();
+    EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+    EXPECT_EQ(text(1, 25, 10), "          ");
+}
+
+TEST_F(NumbersTest, UnopenableLogIsToldAndTheReportStillWritten) {
+    std::filesystem::create_directory("numerology.txt");
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    std::string shown;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (shown.empty() && s.row_text(25)[0] == 'C') shown = s.row_text(25);
+    };
+    name();
+    number();
+    fpp.close();
+    EXPECT_EQ(shown.substr(0, 43), "Cannot open numerology.txt: Is a directory ");
+    EXPECT_NE(slurp("Data.txt").find("Unfavourable Number : 2."), std::string::npos);
+}
+
+TEST_F(NumbersTest, FullDiskKeepsTheLogWholeAndSaysSo) {
+    std::ofstream("numerology.txt", std::ios::binary) << "earlier entry\r\n";
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    std::vector<std::string> told;
+    term.on_present = [&](const platform::TextScreen& s) {
+        std::string r = s.row_text(25);
+        if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
+    };
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit keep{}, small{};
+    getrlimit(RLIMIT_FSIZE, &keep);
+    small = keep;
+    small.rlim_cur = 60;
+    setrlimit(RLIMIT_FSIZE, &small);
+    name();
+    number();
+    fpp.close();
+    setrlimit(RLIMIT_FSIZE, &keep);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_EQ(slurp("numerology.txt"), "earlier entry\r\n");  // no half entry
+    EXPECT_EQ(slurp("Data.txt").size(), 60u);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].substr(0, 41), "Cannot write Data.txt: File too large    ");
+    EXPECT_EQ(told[1].substr(0, 47), "Cannot write numerology.txt: File too large    ");
+}
