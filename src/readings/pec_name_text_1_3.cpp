@@ -1,8 +1,282 @@
-// Placeholder until the wording is written.
+// Name characteristics for Name Numbers 1 to 3: one family per root, one block
+// per compound name total. Each block reads the root through the shade of its
+// total; totals past the long-known compounds are read by the digits they join.
+// Lines stand at column 8 (column 5 for total 75) on the rows the screen expects.
 #include "readings/texts.h"
 
 namespace readings {
-const std::vector<Keyed> pec_name_f1;
-const std::vector<Keyed> pec_name_f2;
-const std::vector<Keyed> pec_name_f3;
-}
+
+// Sun: leadership, will and independence; the higher totals shade it by their digits.
+const std::vector<Keyed> pec_name_f1 = {
+    {10, {
+        {8, 3, "1. Your name adds up to 10, the number known as the wheel of fortune."},
+        {8, 5, "2. It is a number of honour and faith. People tend to trust your word,"},
+        {8, 6, "   and you take care to keep it."},
+        {8, 8, "3. Like a wheel, your life may turn up and down, but it is said to turn"},
+        {8, 9, "   by your own will far more than by chance."},
+        {8, 11, "4. You have the Sun's wish to lead and to create. The plans that start"},
+        {8, 12, "   in your own mind are the ones you carry through best."},
+        {8, 14, "5. You dislike being held back, and you tend to work hardest when you"},
+        {8, 15, "   are free to choose your own way."},
+        {8, 17, "6. Guard your good name; it is the hub on which your fortune turns."},
+    }},
+    {19, {
+        {8, 3, "1. The total of your name is 19, long called the prince of heaven."},
+        {8, 5, "2. It is thought one of the happiest of numbers, and it is said to"},
+        {8, 6, "   bring success, esteem and a contented heart."},
+        {8, 8, "3. You tend to be bright, warm and confident, and people like to gather"},
+        {8, 9, "   round you and share in your plans."},
+        {8, 11, "4. Your plans often prosper because you follow them with steady"},
+        {8, 12, "   determination and a clear aim."},
+        {8, 14, "5. Share your light generously; pride is the one cloud that can dim it."},
+    }},
+    {28, {
+        {8, 3, "1. Your name total is 28, a number of contradictions."},
+        {8, 5, "2. You have the Sun's ambition and the courage to begin again, yet what"},
+        {8, 6, "   you build with others may be won and lost through them."},
+        {8, 8, "3. It is said that partners and friends can bring you gains at one time"},
+        {8, 9, "   and losses at another, so give your trust slowly."},
+        {8, 11, "4. Keep your plans in your own hands, and set down every agreement"},
+        {8, 12, "   clearly, so that no one can mistake it."},
+        {8, 14, "5. Whatever turns against you, you tend to rise again; your will is"},
+        {8, 15, "   stronger than your setbacks."},
+    }},
+    {37, {
+        {8, 3, "1. Your name adds up to 37, a fortunate number for love and friendship."},
+        {8, 5, "2. It is said to favour partnership, in work and in marriage alike."},
+        {8, 7, "3. You tend to draw kind and loyal friends, and people of standing"},
+        {8, 8, "   often like to help you on your way."},
+        {8, 10, "4. You keep the Sun's independence, yet know when to share the lead."},
+        {8, 12, "5. Your warmth and good humour make you easy company, and a quarrel"},
+        {8, 13, "   seldom lasts long with you."},
+        {8, 15, "6. Work done beside a trusted partner is said to go better for you than"},
+        {8, 16, "   work done alone."},
+        {8, 18, "7. Value the people who stand by you; they are the true fortune of this"},
+        {8, 19, "   number, and they tend to stay."},
+    }},
+    {46, {
+        {8, 3, "1. Your name total is 46, which repeats the kindly number 37."},
+        {8, 5, "2. Friendship and partnership are said to favour you, and you tend to"},
+        {8, 6, "   rise with the goodwill of others."},
+        {8, 8, "3. You join steady, careful work with a love of home and fine things."},
+        {8, 10, "4. Lead with kindness and your circle will grow with the years."},
+    }},
+    {55, {
+        {8, 3, "1. Your name adds up to 55. Its digits join to make 10, the wheel of"},
+        {8, 4, "   fortune, and each of them is the quick number 5."},
+        {8, 6, "2. You tend to think fast and act with spirit; new places, new ideas"},
+        {8, 7, "   and lively company suit you well."},
+        {8, 9, "3. Your will is strong, but give a plan time to ripen before you leap"},
+        {8, 10, "   to the next one."},
+    }},
+    {64, {
+        {8, 3, "1. Your name total is 64. Its digits join the loving 6 to the"},
+        {8, 4, "   hard-working 4, under the leading Sun."},
+        {8, 6, "2. You tend to build patiently, and you like your work and your home to"},
+        {8, 7, "   be orderly and pleasing to the eye."},
+        {8, 9, "3. It is said that faithful partners and friends help you along, as"},
+        {8, 10, "   with the number 37 that 64 repeats."},
+        {8, 12, "4. You may see things differently from others; trust your own view, but"},
+        {8, 13, "   explain it kindly."},
+        {8, 15, "5. Your steady efforts are said to bring comfort and respect in time."},
+    }},
+    {73, {
+        {8, 3, "1. Your name adds up to 73, joining the thoughtful 7 and the dutiful 3"},
+        {8, 4, "   under the Sun."},
+        {8, 6, "2. You have a quiet, original mind, and you often sense what others"},
+        {8, 7, "   will do before they do it."},
+        {8, 9, "3. Travel and study are said to suit you; you learn much from distant"},
+        {8, 10, "   places and deep books."},
+        {8, 12, "4. You like to lead, but with order and quiet care rather than noise."},
+        {8, 14, "5. Good friends and a loyal partner are counted among your blessings."},
+    }},
+    {82, {
+        {8, 3, "1. Your name total is 82, where the serious 8 meets the gentle 2."},
+        {8, 5, "2. You tend to be persistent and patient, and you finish what you"},
+        {8, 6, "   start, however long it takes."},
+        {8, 8, "3. Beneath your firm manner you are sensitive, and you feel a slight"},
+        {8, 9, "   more than you show."},
+        {8, 11, "4. Success may come later than you wish, but it is said to come through"},
+        {8, 12, "   your own effort, and to last."},
+        {8, 14, "5. Let a few close friends share your burdens; you need not carry"},
+        {8, 15, "   everything alone."},
+    }},
+    {91, {
+        {8, 3, "1. Your name adds up to 91: the courage of 9 and the will of the Sun."},
+        {8, 5, "2. You tend to be energetic and bold, ready to stand up for yourself"},
+        {8, 6, "   and for those you love."},
+        {8, 8, "3. Keep your quick temper in check; patience turns your strength into"},
+        {8, 9, "   lasting respect."},
+    }},
+    {100, {
+        {8, 3, "1. Your name total is 100, the Sun's number 1 raised to its fullest."},
+        {8, 5, "2. You tend to be independent, confident and ambitious, and it is said"},
+        {8, 6, "   that you do your best work when you are the one who leads it."},
+    }},
+};
+
+// Moon: gentleness, imagination and feeling.
+const std::vector<Keyed> pec_name_f2 = {
+    {11, {
+        {8, 3, "1. Your name adds up to 11, a number of hidden trials and tested faith."},
+        {8, 5, "2. You are gentle and trusting, and it is said that others may not"},
+        {8, 6, "   always deal with you as openly as you deal with them."},
+        {8, 8, "3. Keep your plans to yourself until they are ready, and choose your"},
+        {8, 9, "   confidants with care."},
+        {8, 11, "4. Your faith and your quiet intuition are your best guides; hold to"},
+        {8, 12, "   them and the trials pass."},
+    }},
+    {20, {
+        {8, 3, "1. Your name total is 20, the number of the awakening."},
+        {8, 5, "2. You are dreamy and sensitive, yet a time is said to come when a new"},
+        {8, 6, "   purpose calls you to act. Answer it, for you are stronger than you"},
+        {8, 7, "   may believe."},
+    }},
+    {29, {
+        {8, 3, "1. Your name adds up to 29, a number of changing tides."},
+        {8, 5, "2. Like the Moon, your moods and plans may wax and wane, and it can be"},
+        {8, 6, "   hard for you to settle on one course."},
+        {8, 8, "3. Some friends may prove less reliable than they seem; it is said to"},
+        {8, 9, "   be wise to let trust grow slowly."},
+        {8, 11, "4. In love you give your whole heart. Choose a partner who is steady"},
+        {8, 12, "   and kind, and your romantic nature can flower."},
+    }},
+    {38, {
+        {8, 3, "1. Your name total is 38, which repeats the number 29."},
+        {8, 5, "2. You are imaginative and artistic, with a tender heart that others"},
+        {8, 6, "   are quick to lean on."},
+        {8, 8, "3. It is said that you meet uncertain times and uncertain friends; a"},
+        {8, 9, "   calm home and a few loyal people keep you steady."},
+    }},
+    {47, {
+        {8, 10, "1. Your name adds up to 47, which is read like the number 29."},
+        {8, 12, "2. You join the Moon's gentleness with an original turn of mind and a"},
+        {8, 13, "   wish to go your own way."},
+        {8, 15, "3. Your feelings run deep, and you may waver between two paths before"},
+        {8, 16, "   you choose."},
+        {8, 18, "4. Trust your intuition in love and friendship; it is said to see what"},
+        {8, 19, "   your eyes miss."},
+    }},
+    {56, {
+        {8, 10, "1. Your name total is 56, where the lively 5 meets the loving 6."},
+        {8, 12, "2. You are charming, romantic and fond of change, and travel is said to"},
+        {8, 13, "   bring you pleasure and new friends."},
+        {8, 15, "3. As with 29, which it repeats, take care whom you rely on; some"},
+        {8, 16, "   promises fade like moonlight."},
+    }},
+    {65, {
+        {8, 10, "1. Your name adds up to 65, the loving 6 before the quick 5."},
+        {8, 12, "2. You have an artist's eye and a warm heart, and you like your home to"},
+        {8, 13, "   be a place of beauty and peace."},
+        {8, 15, "3. Restless moods may come and go; it is said that music, art and fresh"},
+        {8, 16, "   air bring you back to calm."},
+    }},
+    {74, {
+        {8, 10, "1. Your name total is 74: the mystic 7 with the unconventional 4."},
+        {8, 12, "2. You are a dreamer with unusual ideas, and you often sense things"},
+        {8, 13, "   before they happen."},
+        {8, 15, "3. Your path may not follow the common road; walk it gently and keep"},
+        {8, 16, "   faith in yourself."},
+    }},
+    {83, {
+        {8, 10, "1. Your name adds up to 83, where the patient 8 meets the dutiful 3."},
+        {8, 12, "2. Beneath your gentle, imaginative nature lies a steady will, and it"},
+        {8, 13, "   is said that slow, careful effort serves you far better than haste."},
+    }},
+    {92, {
+        {8, 10, "1. Your name total is 92, the courage of 9 beside the tenderness of 2."},
+        {8, 12, "2. You are sensitive and kind, yet brave when someone you love needs"},
+        {8, 13, "   you. Let your feelings cool before you speak in anger."},
+    }},
+    {101, {
+        {8, 10, "1. Your name adds up to 101, whose two 1s of the Sun join to make the"},
+        {8, 11, "   Moon's 2."},
+        {8, 13, "2. You are gentle and imaginative, with a quiet wish to lead. It is"},
+        {8, 14, "   said that you do best when you trust your own ideas."},
+    }},
+};
+
+// Jupiter: duty, order, pride and merit.
+const std::vector<Keyed> pec_name_f3 = {
+    {3, {
+        {8, 10, "1. Your name adds up to 3, the number of Jupiter itself."},
+        {8, 12, "2. You are ambitious, disciplined and proud, and you love order and"},
+        {8, 13, "   authority. It is said that you rise through merit and win respect by"},
+        {8, 14, "   doing your duty well."},
+    }},
+    {12, {
+        {8, 10, "1. Your name total is 12, a number of sacrifice."},
+        {8, 12, "2. You have a strong sense of duty, and it is said that you may give"},
+        {8, 13, "   much of your time and strength to the plans of others."},
+        {8, 15, "3. Your generosity is admired; keep enough of it for your own aims, and"},
+        {8, 16, "   your merit will be seen."},
+    }},
+    {21, {
+        {8, 10, "1. Your name adds up to 21, the number of the crown."},
+        {8, 12, "2. It is said to bring advancement and victory, though only after long"},
+        {8, 13, "   and patient effort."},
+        {8, 15, "3. Your discipline and pride in good work carry you steadily upward;"},
+        {8, 16, "   keep going when the road is long."},
+    }},
+    {30, {
+        {8, 10, "1. Your name total is 30, a number of thought and clear reasoning."},
+        {8, 12, "2. You have a keen, orderly mind and often see further than others. At"},
+        {8, 13, "   times you may step back from society to think in your own company."},
+    }},
+    {39, {
+        {8, 10, "1. Your name adds up to 39, which repeats the number 30."},
+        {8, 12, "2. You think things through carefully, and your judgement is often"},
+        {8, 13, "   sound and respected."},
+        {8, 15, "3. You value quiet hours of study, yet your ambition draws you back"},
+        {8, 16, "   into the world to lead."},
+    }},
+    {48, {
+        {8, 10, "1. Your name total is 48, read like 30, the number of the thinker."},
+        {8, 12, "2. You join a clear mind with great persistence, and you do not give up"},
+        {8, 13, "   on a task you believe in."},
+        {8, 15, "3. It is said that people may not always understand you at first; your"},
+        {8, 16, "   steady merit wins them over in time."},
+    }},
+    {57, {
+        {8, 10, "1. Your name adds up to 57, where the quick 5 meets the thoughtful 7."},
+        {8, 12, "2. You have a lively, searching mind and a love of travel and learning."},
+        {8, 13, "   Your discipline helps you turn bright ideas into real results."},
+    }},
+    {66, {
+        {8, 10, "1. Your name total is 66, the loving number 6 twice over."},
+        {8, 12, "2. You are generous and warm-hearted, and you like to bring harmony and"},
+        {8, 13, "   order into your home and your work."},
+        {8, 15, "3. It is said that your kindness wins you loyal friends; never let"},
+        {8, 16, "   pride stand in the way of making peace."},
+    }},
+    {75, {
+        {5, 10, "1. Your name adds up to 75, where the mystic 7 meets the restless 5."},
+        {5, 12, "2. You are original and curious, and journeys, above all over water, are"},
+        {5, 13, "   said to suit you."},
+        {5, 15, "3. You love order, yet you also need change; you tend to do best when your"},
+        {5, 16, "   work gives you both."},
+        {5, 18, "4. Your ambition is real, and your quick mind and sense of duty help you"},
+        {5, 19, "   rise by your own merit."},
+    }},
+    {84, {
+        {8, 10, "1. Your name total is 84: the persistent 8 with the hard-working 4."},
+        {8, 12, "2. You are serious, dutiful and patient, and you can carry heavy tasks"},
+        {8, 13, "   that others put down."},
+        {8, 15, "3. Success may come step by step rather than all at once; it is said to"},
+        {8, 16, "   be all the more solid for that."},
+    }},
+    {93, {
+        {8, 10, "1. Your name adds up to 93: the courage of 9 with the ambition of 3."},
+        {8, 12, "2. You are bold and proud, and you take charge when others hesitate."},
+        {8, 14, "3. It is said that your generous heart makes you many friends; keep"},
+        {8, 15, "   your temper, and they tend to stay."},
+    }},
+    {102, {
+        {8, 10, "1. Your name total is 102: the Sun's 1 and the Moon's 2 join to make"},
+        {8, 11, "   Jupiter's 3."},
+        {8, 13, "2. You join ambition with imagination, and it is said that you rise by"},
+        {8, 14, "   patient, disciplined work rather than by luck."},
+    }},
+};
+
+}  // namespace readings
