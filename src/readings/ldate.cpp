@@ -1,0 +1,28 @@
+// Lucky and unlucky dates, keyed by the Fate Number: two boxes on one screen, or
+// for Fate Number 1 one screen for each list.
+#include "numbers/numbers.h"
+#include "platform/console.h"
+#include "readings/frame.h"
+#include "readings/readings.h"
+#include "readings/texts.h"
+#include "screen/kit.h"
+
+void ldate() {
+    short no = dd1;
+    readings::draw_box(1, 10, " LUCKY DATES ", 34);
+    if (const readings::TwoBox* b = readings::by_key(readings::ldate_text, no)) {
+        if (no == 1) {
+            readings::draw_box(1, 17, " LUCKY DATES ", 34);
+            readings::print_page(b->lucky);
+            con::getkey();
+            readings::draw_box(1, 17, " UNLUCKY DATES ", 34);
+            readings::print_page(b->unlucky);
+        } else {
+            readings::print_page(b->lucky);
+            dbox(12, 1, 22, 79);
+            printxy(34, 12, " UNLUCKY DATES ");
+            readings::print_page(b->unlucky);
+        }
+    }
+    con::getkey();
+}
