@@ -1,0 +1,172 @@
+// Whole consultations on the headless console: the order of screens, the files
+// they leave and the delivery of the report.
+#include <algorithm>
+
+#include "driver/driver.h"
+#include "numbers/numbers.h"
+#include "screens_fixture.h"
+#include "settings.h"
+
+namespace {
+
+class DriverTest : public ScreensTest {
+protected:
+    // Keys after the titles (which take 24.3 s), so that none cuts the shower short.
+    void after_titles(const std::string& keys) { term.type(keys, 30000); }
+
+    bool saw(const std::string& kind) const {
+        return std::find(shown.begin(), shown.end(), kind) != shown.end();
+    }
+};
+
+const char* const asha = "asha devi\nN\n05-03-1980\nN\n ";
+
+std::string trailer() {
+    return std::string("\n\n\tContact: \n\n\tName   : ") + settings::contact_name + "\n\tphone  : " +
+           settings::contact_phone + "\n\te-Mail : " + settings::contact_email + "\n\n\t\t\t\t* * *";
+}
+
+const std::string summary_part =
+    "\n\t                     \x0e NUMEROLOGY \x14          Wed Mar 10 14:07:33 2004\n"
+    "\n\n\tNAME : ASHA DEVI\n\tDOB  : 5/3/1980\n"
+    "\n\n\tName Number         : 8\n\n\tBirth Number        : 5\n\n\tFate Number         : 8"
+    "\n\n\tFriendly Number     : 1, 4, 5, 6, 7.\n\n\tNuteral Number      : 3, 8, 9."
+    "\n\n\tUnfavourable Number : 2.";
+
+const std::string stones_part =
+    "\n\n\tStone for Number    : DIAMOND. \n\t\t\t      Metal- SILVER, PLATINUM. "
+    "\n\n\tStone for Name      : LAPIZ, GRAY OPAL, LABRADORITE,\n\t\t\t      AQUAMARINE."
+    "\n\t\t\t      Metal- GOLD. \n\n";
+
+}  // namespace
+
+TEST_F(DriverTest, OneConsultationWithTheStonesLeavesTheReportByteForByte) {
+    after_titles(std::string(asha) + "8\n \n8\n \n9\nC\nN\n ");
+    consultation();
+    EXPECT_TRUE(term.keys.empty());
+    EXPECT_EQ(slurp("Data.txt"), crlf(summary_part + stones_part + trailer()));
+    EXPECT_EQ(slurp("numerology.txt"),
+              crlf("\nDATE : Wed Mar 10 14:07:33 2004\nNAME : ASHA DEVI\nDOB  : 5/3/1980\n\t\t\t--------------\n"));
+    EXPECT_TRUE(con::screen().cursor_visible());
+    EXPECT_EQ(con::screen().width(), 80);
+    EXPECT_TRUE(saw("Do you want report in ( Printer / Monitor / Cancel )"));
+    EXPECT_TRUE(saw("DO YOU ENTER ANOTHER NAME (Y/N) :"));
+    EXPECT_EQ(shown.back().rfind("NUMEROLOGY", 0), 0u);  // the closing screen's key wait
+}
+
+TEST_F(DriverTest, ReportWithoutStonesGoesStraightToTheContact) {
+    after_titles(std::string(asha) + "9\n\nN\n ");
+    consultation();
+    EXPECT_EQ(slurp("Data.txt"), crlf(summary_part + trailer()));
+}
+
+TEST_F(DriverTest, MonitorPagesTheWholeReportThenAsksAgain) {
+    after_titles(std::string(asha) + "8\n \n9\nm\n");
+    std::vector<std::string> paged;
+    int questions = 0;
+    bool asking = false;
+    term.on_present = [&](const platform::TextScreen& s) {
+        std::string all;
+        for (int r = 1; r <= 25; ++r) all += s.row_text(r) + "\n";
+        bool q = s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ';
+        if (q && !asking) ++questions;
+        asking = q;
+        if (all.find("-- More --") != std::string::npos || all.find("* * *") != std::string::npos)
+            if (paged.empty() || paged.back() != all) paged.push_back(all);
+    };
+    term.type("  ", 30001);  // "-- More --", then the key after the report
+    term.type("P\nN\n ", 30002);
+    consultation();
+    ASSERT_EQ(paged.size(), 2u);
+    // The title line shows its control bytes as glyphs; tabs are expanded.
+    EXPECT_NE(paged[0].find("                             \x0e NUMEROLOGY \x14"), std::string::npos);
+    EXPECT_NE(paged[0].find("-- More --"), std::string::npos);
+    EXPECT_NE(paged[1].find("                                \x2a \x2a \x2a"), std::string::npos);
+    EXPECT_NE(paged[1].find("Metal- GOLD."), std::string::npos);
+    EXPECT_EQ(questions, 2);
+    ASSERT_EQ(term.printed.size(), 1u);
+    EXPECT_EQ(term.printed[0], crlf(summary_part + stones_part + trailer()));
+}
+
+TEST_F(DriverTest, DeliveryAnswers) {
+    struct Case {
+        const char* answer;
+        int printed;
+    };
+    for (Case c : {Case{"C\n", 0}, Case{"c\n", 0}, Case{"\n", 0}, Case{"x\n", 0}, Case{"p\n", 1},
+                   Case{"Printer\n", 1}}) {
+        SCOPED_TRACE(c.answer);
+        con::install(term = platform::Headless());
+        after_titles(std::string(asha) + "9\n" + c.answer + "N\n ");
+        consultation();
+        EXPECT_EQ(term.printed.size(), static_cast<std::size_t>(c.printed));
+        EXPECT_TRUE(term.keys.empty());
+    }
+}
+
+TEST_F(DriverTest, MissingPrintCommandIsToldAndWaitsForAKey) {
+    term.print_result = {false, 0, ""};
+    after_titles(std::string(asha) + "9\nP\n");
+    std::string told;
+    term.on_present = [&](const platform::TextScreen& s) {
+        for (int r = 1; r <= 25; ++r)
+            if (s.row_text(r).find("not printed") != std::string::npos) told = s.row_text(r);
+    };
+    term.type(" N\n ", 30001);
+    consultation();
+    EXPECT_NE(told.find("The report was not printed: cannot run"), std::string::npos);
+    EXPECT_TRUE(term.keys.empty());
+}
+
+TEST_F(DriverTest, PrinterOutputAndFailureStatusAreShown) {
+    term.print_result = {true, 1, "lp: The printer or class does not exist.\n"};
+    after_titles(std::string(asha) + "9\nP\n");
+    std::vector<std::string> rows;
+    term.on_present = [&](const platform::TextScreen& s) {
+        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+    };
+    term.type(" N\n ", 30001);
+    consultation();
+    auto has = [&](const std::string& t) {
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("lp: The printer or class does not exist."));
+    EXPECT_TRUE(has("ended with status 1"));
+}
+
+TEST_F(DriverTest, TwoCustomersInOneRun) {
+    after_titles(std::string(asha) + "8\n \n9\nC\ny\n" + "RAM\nN\n12-12-2012\nN\n 8\n \n9\nC\nN\n ");
+    consultation();
+    std::string report = slurp("Data.txt");
+    EXPECT_EQ(report.find("ASHA"), std::string::npos);
+    EXPECT_NE(report.find("NAME : RAM"), std::string::npos);
+    EXPECT_NE(report.find("Stone for Number"), std::string::npos);  // the stones again for the new customer
+    std::string log = slurp("numerology.txt");
+    EXPECT_NE(log.find("ASHA DEVI"), std::string::npos);
+    EXPECT_NE(log.find("NAME : RAM"), std::string::npos);
+    // The titles are shown once.
+    EXPECT_EQ(std::count(term.pauses.begin(), term.pauses.end(), 5000), 1);
+}
+
+TEST_F(DriverTest, KeyThatEndsTheShowerBecomesTheFirstCharacterOfTheName) {
+    term.type("R");
+    after_titles("AM\nN\n05-03-1980\nN\n 9\nC\nN\n ");
+    consultation();
+    EXPECT_NE(slurp("Data.txt").find("NAME : RAM"), std::string::npos);
+}
+
+TEST_F(DriverTest, EndOfInputKeepsWhatWasAccepted) {
+    after_titles("RAM\nN\n05-03-1980\nN\n 8\n ");  // the keyboard ends in the menu
+    EXPECT_THROW(consultation(), platform::Quit);
+    close_files();
+    EXPECT_NE(slurp("Data.txt").find("Stone for Number"), std::string::npos);
+    EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
+
+    // Ended between the name and the date: the name part of the entry is kept.
+    con::install(term = platform::Headless());
+    after_titles("SITA\nN\n05-03");
+    EXPECT_THROW(consultation(), platform::Quit);
+    close_files();
+    std::string log = slurp("numerology.txt");
+    EXPECT_EQ(log.substr(log.size() - 11), "NAME : SITA");
+}

@@ -1,0 +1,258 @@
+// The readings menu, the page frame and the readings drawn on it.
+#include <cstring>
+
+#include "numbers/numbers.h"
+#include "readings/frame.h"
+#include "readings/readings.h"
+#include "readings/texts.h"
+#include "screens_fixture.h"
+
+namespace {
+
+class ReadingsTest : public ScreensTest {
+protected:
+    void customer(short name_number, short total, short fate, short birth, short day) {
+        nn1 = name_number;
+        nn2 = total;
+        dd1 = fate;
+        dd2 = birth;
+        dd3 = day;
+        state = 1;
+        std::strcpy(custname, "ASHA DEVI");
+    }
+    void SetUp() override {
+        ScreensTest::SetUp();
+        customer(8, 26, 8, 5, 5);
+        con::textattr(15);
+    }
+};
+
+using Kinds = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ReadingsTest, MenuRepliesPickTheirReadingOrNothing) {
+    struct Case {
+        const char* typed;
+        Kinds screens;
+    };
+    const Case cases[] = {
+        {"9\n", {"menu"}},
+        {"09\n", {"menu"}},
+        {"   9\n", {"menu"}},
+        {"0\n9\n", {"menu"}},
+        {"10\n-1\n9\n", {"menu"}},
+        {"3x\n \n9\n", {"menu", "MARRIAGE LIFE", "menu"}},
+        {"a\n9\n", {"menu"}},
+        // Enter alone on the bottom row scrolls the menu up, as on any console.
+        {"\n\n9\n", {"menu", "----------------------------"}},
+        {"3\n \nq\n9\n", {"menu", "MARRIAGE LIFE", "menu"}},  // a letter does not repeat the reading
+        {"1\n \n9\n", {"menu", "GENERAL CHARACTERISTIC", "menu"}},
+        {"2\n \n9\n", {"menu", "BODY_DISEASE AND FOOD-MEDICINE", "menu"}},
+        {"4\n \n9\n", {"menu", "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 5 ]", "menu"}},
+        {"5\n \n9\n", {"menu", "PECULIAR CHARACTERISTIC FOR NAME", "menu"}},
+        {"6\n \n9\n", {"menu", "LUCKY DATES", "menu"}},
+        {"7\n \n9\n", {"menu", "LUCKY COLORS", "menu"}},
+        {"8\n \n9\n", {"menu", "S T O N E", "menu"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        con::install(term = platform::Headless());
+        watch();
+        shown.clear();
+        term.type(c.typed);
+        menu1();
+        EXPECT_EQ(shown, c.screens);
+        EXPECT_TRUE(term.keys.empty());
+    }
+}
+
+TEST_F(ReadingsTest, MenuTakesTheSummaryColoursFirstAndWhiteAfterAReading) {
+    con::textattr(6);  // as the summary leaves it
+    int first = -1, later = -1;
+    int draws = 0;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(3).find("N  U  M") == std::string::npos) return;
+        if (s.cell(49, 24).ch != ' ') return;  // only the fresh drawing, before the reply echoes
+        ++draws;
+        (draws == 1 ? first : later) = s.cell(26, 2).attr;
+        EXPECT_EQ(s.cell(26, 3).attr, 0x8A);
+        EXPECT_EQ(s.cell(30, 24).attr, 9);
+        EXPECT_EQ(s.row_text(22).substr(27, 8), " 9. Exit");
+        EXPECT_EQ(s.row_text(8).substr(27, 16), " 2. Body-disease");
+    };
+    term.type("3\n \n9\n");
+    menu1();
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(later, 15);
+}
+
+TEST_F(ReadingsTest, EmptyFrameShowsTheHeadingAndTakesOneKey) {
+    term.type(" ");
+    gene(0);
+    EXPECT_EQ(term.key_reads, 1);
+    EXPECT_EQ(text(29, 1, 26), "\xCD GENERAL CHARACTERISTIC \xCD");
+    EXPECT_EQ(text(35, 23, 8), "        ");  // no end marker
+    for (int r = 2; r <= 23; ++r) EXPECT_EQ(text(2, r, 77), std::string(77, ' ')) << r;
+}
+
+TEST_F(ReadingsTest, TwoPageBlockTakesTwoKeysWithFootAndLaterHeading) {
+    std::vector<std::string> pages;
+    term.on_present = [&](const platform::TextScreen& s) { pages.push_back(s.row_text(1) + s.row_text(24)); };
+    term.type("  ");
+    gene(1);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find(" GENERAL CHARACTERISTIC \xCD"), std::string::npos);
+    EXPECT_NE(pages[0].find("Press Any Key to Continue. . . "), std::string::npos);
+    EXPECT_NE(pages[1].find(" GENERAL CHARACTERISTICS "), std::string::npos);
+    EXPECT_EQ(pages[1].find("Press Any"), std::string::npos);
+    EXPECT_EQ(text(35, 23, 8), "* OVER *");
+    // The second page starts with point 8.
+    const readings::Line& first = readings::gene_text[0].pages[1][0];
+    EXPECT_EQ(text(first.col, first.row, 3), "8. ");
+}
+
+TEST_F(ReadingsTest, EveryFramedReadingShowsItsBlocksWhereTheDataPutsThem) {
+    for (short key = 1; key <= 9; ++key) {
+        SCOPED_TRACE(key);
+        dd1 = key;
+        con::install(term = platform::Headless());
+        term.type(std::string(4, ' '));
+        body();
+        const readings::Page& last = readings::body_text[key - 1].pages.back();
+        for (const readings::Line& l : last) EXPECT_EQ(text(l.col, l.row, l.text.size()), l.text);
+        EXPECT_EQ(text(35, 19, 8), "* OVER *");
+        EXPECT_EQ(term.keys.size(), 4 - readings::body_text[key - 1].pages.size());
+
+        con::install(term = platform::Headless());
+        term.type(" ");
+        mar(key);
+        for (const readings::Line& l : readings::mar_text[key - 1].pages[0])
+            EXPECT_EQ(text(l.col, l.row, l.text.size()), l.text);
+        EXPECT_EQ(text(35, 19, 4), "OVER");
+    }
+}
+
+TEST_F(ReadingsTest, LuckyDatesUseTwoScreensForFateNumberOne) {
+    dd1 = 1;
+    std::vector<std::string> headings;
+    term.on_present = [&](const platform::TextScreen& s) { headings.push_back(s.row_text(1).substr(33, 15)); };
+    term.type("  ");
+    ldate();
+    EXPECT_EQ(headings, (std::vector<std::string>{" LUCKY DATES \xCD\xCD", " UNLUCKY DATES "}));
+    EXPECT_EQ(cell(1, 17).ch, 0xC8);
+    for (const readings::Line& l : readings::ldate_text[0].unlucky) EXPECT_EQ(text(l.col, l.row, l.text.size()), l.text);
+
+    con::install(term = platform::Headless());
+    dd1 = 5;
+    term.type(" ");
+    ldate();
+    EXPECT_EQ(text(34, 12, 15), " UNLUCKY DATES ");
+    EXPECT_EQ(cell(1, 10).ch, 0xC8);
+    EXPECT_EQ(cell(1, 22).ch, 0xC8);
+    EXPECT_EQ(term.key_reads, 1);
+}
+
+TEST_F(ReadingsTest, ColoursDrawTwoBoxesAndTheirLines) {
+    dd1 = 3;
+    term.type(" ");
+    colour();
+    EXPECT_EQ(text(35, 1, 14), " LUCKY COLORS ");
+    EXPECT_EQ(text(35, 13, 17), " UNLUCKY COLOURS ");
+    for (const readings::Line& l : readings::colour_text[2].lucky) EXPECT_EQ(text(l.col, l.row, l.text.size()), l.text);
+    for (const readings::Line& l : readings::colour_text[2].unlucky) EXPECT_EQ(text(l.col, l.row, l.text.size()), l.text);
+
+    con::install(term = platform::Headless());
+    dd1 = 0;
+    term.type(" ");
+    colour();
+    EXPECT_EQ(text(35, 13, 17), std::string(17, ' '));
+}
+
+TEST_F(ReadingsTest, NameCharacteristicsLookUpTheExactTotal) {
+    struct Case {
+        short number, total;
+        bool block;
+    };
+    for (Case c : {Case{3, 3, true}, Case{1, 1, false}, Case{1, 100, true}, Case{1, 109, false},
+                   Case{8, 107, true}, Case{4, 12, false}}) {
+        SCOPED_TRACE(c.total);
+        con::install(term = platform::Headless());
+        customer(c.number, c.total, 1, 1, 1);
+        term.type(" ");
+        pec_name();
+        EXPECT_EQ(text(22, 1, 34), " PECULIAR CHARACTERISTIC FOR NAME ");
+        EXPECT_EQ(term.key_reads, 1);
+        bool any = false;
+        for (int r = 2; r <= 21; ++r) any |= text(2, r, 77) != std::string(77, ' ');
+        EXPECT_EQ(any, c.block);
+    }
+    con::install(term = platform::Headless());
+    customer(0, 0, 1, 1, 1);
+    pec_name();
+    EXPECT_EQ(term.key_reads, 0);
+}
+
+TEST_F(ReadingsTest, BirthDateHeadingCarriesTheDay) {
+    struct Case {
+        short birth, day;
+        short top;
+        short heading_col;
+        const char* heading;
+    };
+    for (Case c : {Case{1, 1, 6, 21, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 1 ]"},
+                   Case{4, 4, 1, 20, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 4 ]"},
+                   Case{4, 13, 1, 20, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 13 ]"},
+                   Case{4, 22, 1, 20, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 22 ]"},
+                   Case{4, 31, 1, 20, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 31 ]"},
+                   Case{7, 7, 1, 21, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 7 ]"},
+                   Case{5, 32, 1, 21, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 32 ]"}}) {
+        SCOPED_TRACE(c.day);
+        con::install(term = platform::Headless());
+        customer(1, 10, 1, c.birth, c.day);
+        term.type(" ");
+        pec_date();
+        EXPECT_EQ(text(c.heading_col, c.top, std::strlen(c.heading)), c.heading);
+        EXPECT_EQ(cell(1, c.top).ch, 0xC9);
+        EXPECT_EQ(term.key_reads, 1);
+        if (c.top == 6) EXPECT_EQ(row(1), std::string(80, ' '));
+    }
+    con::install(term = platform::Headless());
+    customer(1, 10, 1, 0, 9);
+    pec_date();
+    EXPECT_EQ(term.key_reads, 0);
+}
+
+TEST_F(ReadingsTest, StonesShowInColourAndReachTheReportOnce) {
+    fpp.open();
+    customer(8, 26, 8, 5, 5);
+    term.type("  ");
+    gem(5, 8);
+    EXPECT_EQ(text(38, 5, 11), " S T O N E ");
+    EXPECT_EQ(attr_at(38, 5), 0x8C);
+    EXPECT_EQ(attr_at(47, 5), 0x8A);
+    EXPECT_EQ(text(28, 7, 27), "FAVOURATE GEM FOR NUMBER(5)");
+    EXPECT_EQ(text(28, 13, 25), "FAVOURATE GEM FOR NAME(8)");
+    EXPECT_EQ(text(27, 10, 9), " DIAMOND ");
+    EXPECT_EQ(attr_at(28, 10), 0x8F);
+    EXPECT_EQ(text(27, 16, 12), "  AQUAMARINE");
+    EXPECT_EQ(attr_at(27, 17), 0x0E);
+    EXPECT_EQ(con::attr(), 0x0F);
+    EXPECT_EQ(state, 0);
+    con::install(term = platform::Headless());
+    term.type(" ");
+    gem(5, 8);
+    fpp.close();
+    EXPECT_EQ(slurp("Data.txt"),
+              crlf("\n\n\tStone for Number    : DIAMOND. \n\t\t\t      Metal- SILVER, PLATINUM. "
+                   "\n\n\tStone for Name      : LAPIZ, GRAY OPAL, LABRADORITE,\n\t\t\t      AQUAMARINE."
+                   "\n\t\t\t      Metal- GOLD. \n\n"));
+}
+
+TEST_F(ReadingsTest, BirthNumberEightStoneRunsOverTheBox) {
+    term.type(" ");
+    gem(8, 2);
+    EXPECT_EQ(text(27, 10, 36), " BLUE(SAPPHIRE,PEARL), BLACK DIAMOND");
+    EXPECT_EQ(attr_at(27, 17), 0x0E);  // Name Number 2's silver line is yellow
+    EXPECT_EQ(text(27, 16, 10), std::string(10, ' '));
+}

@@ -1,0 +1,107 @@
+// The opening, credits and closing screens, on the virtual clock.
+#include <cstring>
+#include <numeric>
+
+#include "headless_fixture.h"
+#include "settings.h"
+#include "titles/titles.h"
+
+namespace {
+
+long total(const std::vector<int>& pauses) { return std::accumulate(pauses.begin(), pauses.end(), 0L); }
+
+class TitlesTest : public HeadlessTest {};
+
+}  // namespace
+
+TEST_F(TitlesTest, ShowerRunsTwoHundredStepsThenTheBlinkingTitle) {
+    title1();
+    ASSERT_EQ(term.pauses.size(), 201u);
+    EXPECT_EQ(term.pauses.front(), 25);
+    EXPECT_EQ(term.pauses.back(), 5000);
+    EXPECT_EQ(total(term.pauses), 200 * 25 + 5000);
+    EXPECT_EQ(con::screen().width(), 40);
+    EXPECT_FALSE(con::screen().cursor_visible());
+    EXPECT_EQ(text(17, 12, 10), "Numerology");
+    EXPECT_EQ(attr_at(17, 12), 0x8E);
+    int digits = 0;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 40; ++c) {
+            const platform::Cell& k = cell(c, r);
+            if (k.ch >= '0' && k.ch <= '8') {
+                ++digits;
+                EXPECT_LT(k.attr, 15);
+            }
+            EXPECT_FALSE(k.ch == '9');
+        }
+    EXPECT_GT(digits, 100);  // some land on others, none outside the digit range
+}
+
+TEST_F(TitlesTest, ShowerIsTheSameAtEveryStart) {
+    title1();
+    std::string first;
+    for (int r = 1; r <= 25; ++r) first += row(r);
+    con::install(term = platform::Headless());
+    title1();
+    std::string second;
+    for (int r = 1; r <= 25; ++r) second += row(r);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(TitlesTest, WaitingKeyEndsTheShowerAndStaysWaiting) {
+    term.press('x');
+    title1();
+    EXPECT_EQ(term.pauses, std::vector<int>{5000});
+    EXPECT_EQ(term.keys.size(), 1u);
+    EXPECT_EQ(text(1, 1, 40).find_first_of("012345678"), std::string::npos);
+
+    con::install(term = platform::Headless());
+    term.press('x', 1000);  // during the shower
+    title1();
+    EXPECT_EQ(term.pauses.size(), 41u);
+    EXPECT_EQ(term.keys.size(), 1u);
+}
+
+TEST_F(TitlesTest, CreditsTakeFourteenPointThreeSecondsWhateverIsTyped) {
+    con::textmode(0);
+    term.type("abc\n");
+    author();
+    EXPECT_EQ(total(term.pauses), 14300);
+    EXPECT_EQ(term.keys.size(), 4u);
+    ASSERT_EQ(term.tones.size(), 16u);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(term.tones[i].hz, 3 * (12 + i));
+    EXPECT_EQ(term.tones.back().hz, 0);
+    for (int c = 12; c <= 26; ++c) EXPECT_EQ(cell(c, 6).ch, 0x1D);
+    EXPECT_EQ(attr_at(12, 6), 0x0F);
+    EXPECT_EQ(text(12, 4, 16), "program done by ");
+    EXPECT_EQ(attr_at(12, 4), 0x03);
+    EXPECT_EQ(text(12, 14, std::strlen(settings::programmer[3])), settings::programmer[3]);
+    EXPECT_EQ(attr_at(12, 14), 0x0E);
+}
+
+TEST_F(TitlesTest, ClosingScreenDrawsItsLetterAndLinesAndTakesOneKey) {
+    term.type("xy");
+    title3();
+    EXPECT_EQ(total(term.pauses), 11 * 150 + 6 * 150 + 79 * 10);
+    EXPECT_EQ(term.keys.size(), 1u);
+    ASSERT_EQ(term.tones.size(), 18u);
+    EXPECT_EQ(term.tones[10].hz, 275);
+    EXPECT_EQ(term.tones[11].hz, 25);
+    EXPECT_EQ(term.tones[17].hz, 0);
+    EXPECT_EQ(text(20, 4, 10), "NUMEROLOGY");
+    EXPECT_EQ(text(20, 14, 10), "NUMEROLOGY");
+    EXPECT_EQ(text(50, 4, 10), "NUMEROLOGY");
+    EXPECT_EQ(text(35, 9, 10), "NUMEROLOGY");
+    EXPECT_EQ(attr_at(20, 4), 0x01);
+    EXPECT_EQ(text(1, 19, 20), " Any doubt contact :");
+    EXPECT_EQ(text(1, 24, 9), " Email - ");
+    EXPECT_EQ(attr_at(10, 24), 0x8E);
+    EXPECT_EQ(text(10, 24, std::strlen(settings::contact_email)), settings::contact_email);
+    for (int c = 1; c <= 79; ++c) {
+        EXPECT_EQ(cell(c, 18).ch, 0xC4);
+        EXPECT_EQ(cell(c, 25).ch, 0xC4);
+    }
+    EXPECT_EQ(cell(80, 18).ch, ' ');
+    EXPECT_EQ(cell(80, 25).ch, ' ');
+    EXPECT_FALSE(con::screen().cursor_visible());
+}
