@@ -30,9 +30,9 @@ const std::vector<Block> gene_text = {
             {10, 12, "11. You are said to do well in positions of trust and authority."},
             {10, 14, "12. Take care not to overwork: your drive can outrun your strength,"},
             {10, 15, "    and rest is as much a part of success as effort is."},
-            {10, 17, "13. Your life tends to move forward in bold steps. People of this"},
-            {10, 18, "    number often find that their best chances come when they trust"},
-            {10, 19, "    themselves and take the first step without waiting to be asked."},
+            {10, 17, "13. Your life tends to move forward in bold steps, and you often"},
+            {10, 18, "    find that your best chances come when you trust yourself and"},
+            {10, 19, "    take the first step without waiting to be asked."},
         },
     }},
 
@@ -53,8 +53,8 @@ const std::vector<Block> gene_text = {
             {10, 20, "7. Your feelings run deep, and you are easily moved by kindness."},
         },
         {
-            {10, 3, "8. Monday is said to be your day, and soft colours such as green,"},
-            {10, 4, "   cream and white are said to suit you and calm your mind."},
+            {10, 3, "8. Monday is said to be your day, and soft shades such as pale green,"},
+            {10, 4, "   cream and white tend to suit you and calm your mind."},
             {10, 6, "9. You may be shy in company, yet friends value your quiet warmth"},
             {10, 7, "   and your gift for hearing what others leave unsaid."},
             {10, 9, "10. Water, moonlight and quiet places are said to refresh you."},
@@ -72,7 +72,7 @@ const std::vector<Block> gene_text = {
             {10, 12, "5. You are proud, and you dislike being under the orders of others."},
             {10, 14, "6. You are generous to your friends and quick to help those in need."},
             {10, 16, "7. Thursday is said to be a good day for you to begin new things."},
-            {10, 18, "8. Take care that pride does not turn to stiffness with your own."},
+            {10, 18, "8. Take care that pride does not make you stiff with those you love."},
         },
     }},
 
@@ -101,7 +101,7 @@ const std::vector<Block> gene_text = {
             {8, 11, "5. You make friends easily with people of every kind and every number."},
             {8, 13, "6. You tend to be restless and may begin more than you finish."},
             {8, 15, "7. Setbacks rarely keep you down for long; you bounce back quickly."},
-            {8, 17, "8. Wednesday is said to be your day, and light, bright shades your own."},
+            {8, 17, "8. Wednesday is said to be your day; light shades like ash suit you."},
         },
     }},
 
@@ -113,7 +113,7 @@ const std::vector<Block> gene_text = {
             {10, 7, "3. It is said that you draw people to you with a natural charm."},
             {10, 9, "4. You seek harmony and will go a long way to keep the peace."},
             {10, 11, "5. You are loyal in friendship, though neglect can hurt you deeply."},
-            {10, 13, "6. Friday is said to be your day, and shades of blue suit you."},
+            {10, 13, "6. Friday is said to be your day, and blues and greens suit you."},
         },
     }},
 
@@ -145,7 +145,7 @@ const std::vector<Block> gene_text = {
             {10, 12, "5. You may feel lonely at times, even in the middle of a crowd."},
             {10, 14, "6. You have a strong sense of duty and keep your word once given."},
             {10, 16, "7. You tend to take life in earnest and may forget to rest and play."},
-            {10, 18, "8. Saturday is said to be your day, and dark shades are said to suit."},
+            {10, 18, "8. Saturday is said to be your day; yellow and deep green suit you."},
             {10, 20, "9. Patience is your great strength; steady effort tends to pay off."},
         },
     }},
@@ -159,7 +159,7 @@ const std::vector<Block> gene_text = {
             {10, 9, "4. Your anger tends to pass as fast as it comes, and you forgive."},
             {10, 11, "5. You are loyal in friendship and will defend those you love."},
             {10, 13, "6. You like to lead in hard tasks and dislike being kept idle."},
-            {10, 15, "7. Tuesday is said to be your day, and red shades are said to suit."},
+            {10, 15, "7. Tuesday is said to be your day, and shades of red suit you well."},
         },
     }},
 };

@@ -15,7 +15,7 @@ const std::vector<TwoBox> ldate_text = {
         {
             {10, 4, "1. Your lucky dates are 1, 10, 19 and 28 of any month."},
             {10, 6, "2. Success that comes on date 28 is said not to last for long."},
-            {10, 8, "3. A day whose Date + Month + Year = 1 brings you good success."},
+            {10, 8, "3. A day whose Date + Month + Year = 1 is said to bring you success."},
             // The leading blank is part of the line: this number stands one cell in.
             {10, 10, " 4. Dates 4, 13, 22 and 31 are important days in your life."},
             {10, 12, "5. Plan your fresh starts for your lucky days whenever you can."},
@@ -47,7 +47,7 @@ const std::vector<TwoBox> ldate_text = {
     // 3, Jupiter.
     {
         {
-            {10, 4, "1. Favourable dates for you: 3, 9, 12, 18, 21, 27 and 30."},
+            {10, 4, "1. Dates 3, 9, 12, 18, 21, 27 and 30 are favourable for you."},
             {10, 6, "2. Hold important occasions, such as a marriage, on dates 3 or 9."},
         },
         {
@@ -115,7 +115,7 @@ const std::vector<TwoBox> ldate_text = {
     // 9, Mars.
     {
         {
-            {10, 3, "1. Favourable dates: 5, 14, 23, 9, 18, 6, 15, 24, 21 and 30."},
+            {10, 3, "1. Dates 5, 14, 23, 9, 18, 6, 15, 24, 21 and 30 are favourable."},
             {10, 5, "2. Dates 1 and 10 are good for you as well."},
             {10, 7, "3. Date 27 is also a good day for you."},
         },

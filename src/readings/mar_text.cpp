@@ -30,7 +30,7 @@ const std::vector<Block> mar_text = {
     // 3, Jupiter: loyal and proud, expects respect.
     {{{
         {10, 5, "1. You are loyal in marriage and take your duties at home to heart."},
-        {10, 8, "2. You are proud and expect respect; one who honours you wins you."},
+        {10, 8, "2. You are proud and expect respect from the one you choose to wed."},
         {10, 11, "3. You like an orderly home, and your generosity keeps it warm."},
     }}},
     // 4, Uranus: faithful, unconventional, needs understanding.

@@ -85,7 +85,7 @@ const std::vector<Keyed> pec_date_f3 = {
         {8, 12, "2. You reason things out with care, and your judgement is sound."},
         {8, 14, "3. You tend to think deeply, and your mind is often ahead of others."},
         {8, 16, "4. At times you may draw back from company to follow your own"},
-        {8, 17, "   thoughts; you like order, and quiet hours help you keep it."},
+        {8, 17, "   thoughts; quiet hours of your own help you see things clearly."},
     }},
 };
 
@@ -111,7 +111,7 @@ const std::vector<Keyed> pec_date_f4 = {
     {31, {
         {8, 12, "1. People born on the 31st are original and strongly self-contained."},
         {8, 14, "2. You follow your own purpose, even if you must walk it alone."},
-        {8, 16, "3. Your friends are few but kept for years; you organise with skill."},
+        {8, 16, "3. You organise with skill, and your few friends stay for years."},
     }},
 };
 
@@ -213,7 +213,7 @@ const std::vector<Keyed> pec_date_f9 = {
         {8, 16, "   temper flares fast; count to ten before you speak in anger."},
     }},
     {18, {
-        {8, 12, "1. People born on the 18th are bold, tireless and never give up."},
+        {8, 12, "1. People born on the 18th are bold and tireless, and seldom give up."},
         {8, 14, "2. You may meet hard struggles in worldly matters and family quarrels."},
         {8, 16, "3. Guard against deceit; a calm answer serves you better than anger."},
     }},

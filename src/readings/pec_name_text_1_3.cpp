@@ -94,8 +94,8 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 3, "1. Your name total is 82, where the serious 8 meets the gentle 2."},
         {8, 5, "2. You tend to be persistent and patient, and you finish what you"},
         {8, 6, "   start, however long it takes."},
-        {8, 8, "3. Beneath your firm manner you are sensitive, and you feel a slight"},
-        {8, 9, "   more than you show."},
+        {8, 8, "3. Beneath your firm manner you are sensitive, and a careless word can"},
+        {8, 9, "   hurt you more than you show."},
         {8, 11, "4. Success may come later than you wish, but it is said to come through"},
         {8, 12, "   your own effort, and to last."},
         {8, 14, "5. Let a few close friends share your burdens; you need not carry"},
@@ -220,8 +220,8 @@ const std::vector<Keyed> pec_name_f3 = {
     }},
     {30, {
         {8, 10, "1. Your name total is 30, a number of thought and clear reasoning."},
-        {8, 12, "2. You have a keen, orderly mind and often see further than others. At"},
-        {8, 13, "   times you may step back from society to think in your own company."},
+        {8, 12, "2. You have a keen, orderly mind and often see further than others."},
+        {8, 13, "   You may at times step back from society to think on your own."},
     }},
     {39, {
         {8, 10, "1. Your name adds up to 39, which repeats the number 30."},
