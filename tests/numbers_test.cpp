@@ -1,6 +1,8 @@
 // Name entry, birth-date entry, the summary and the files they write.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <cstring>
@@ -314,4 +316,41 @@ TEST_F(NumbersTest, FullDiskKeepsTheLogWholeAndSaysSo) {
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[0].substr(0, 41), "Cannot write Data.txt: File too large    ");
     EXPECT_EQ(told[1].substr(0, 47), "Cannot write numerology.txt: File too large    ");
+}
+
+TEST_F(NumbersTest, TwoProgramsAppendingNeverMixTheirEntries) {
+    const int entries = 300;
+    pid_t children[2];
+    for (int who = 0; who < 2; ++who) {
+        children[who] = fork();
+        if (children[who] == 0) {
+            for (int i = 0; i < entries; ++i) {
+                report::Log log;
+                log.printf("\nDATE : entry %d of %c\nNAME : %s", i, 'A' + who, std::string(200, 'A' + who).c_str());
+                log.printf("\nDOB  : 1/1/2000\n\t\t\t--------------\n");
+                log.commit();
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t c : children) {
+        int status = 0;
+        waitpid(c, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string log = slurp("numerology.txt");
+    std::size_t at = 0;
+    int count[2] = {0, 0};
+    while (at < log.size()) {
+        std::size_t end = log.find("--------------\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        std::string entry = log.substr(at, end + 16 - at);
+        int who = entry.find("of A") != std::string::npos ? 0 : 1;
+        EXPECT_EQ(entry, crlf("\nDATE : entry " + std::to_string(count[who]) + " of " + char('A' + who) +
+                              "\nNAME : " + std::string(200, 'A' + who) + "\nDOB  : 1/1/2000\n\t\t\t--------------\n"));
+        ++count[who];
+        at = end + 16;
+    }
+    EXPECT_EQ(count[0], entries);
+    EXPECT_EQ(count[1], entries);
 }

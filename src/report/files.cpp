@@ -1,6 +1,7 @@
 #include "report/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -118,7 +119,9 @@ void Log::commit() {
         return;
     }
     // One write call with O_APPEND: the entry lands whole after whatever is there.
-    // If the disk is full, cut the file back so no half entry is left behind.
+    // If the disk is full, cut the file back so no half entry is left behind; the
+    // lock keeps another consultation from appending between the write and the cut.
+    (void)::flock(fd, LOCK_EX);
     off_t before = ::lseek(fd, 0, SEEK_END);
     bool ok = write_all(fd, data);
     int err = errno;
