@@ -43,9 +43,11 @@ void name() {
         std::memcpy(custname, line.data(), line.size() < sizeof custname ? line.size() : sizeof custname - 1);
         con::textattr(15);
 
+        // Walk the whole line as typed, so a zero byte is refused like any other control.
+        if (line.size() > sizeof custname - 1) line.resize(sizeof custname - 1);
         bool refused = false;
-        for (const char* p = custname; *p; ++p) {
-            int v = letval(static_cast<unsigned char>(*p));
+        for (char c : line) {
+            int v = letval(static_cast<unsigned char>(c));
             if (v == rejected) {
                 refused = true;
                 break;

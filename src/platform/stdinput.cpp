@@ -23,7 +23,7 @@ StdInput::StdInput(TextScreen& screen, std::function<int()> get_key)
 void StdInput::edit_line(int max_len) {
     // Leave the cursor in the last column at most, so the echo never wraps.
     int room = screen_.width() - screen_.col();
-    if (max_len > room) max_len = room < 1 ? 1 : room;
+    if (max_len > room) max_len = room < 0 ? 0 : room;
     std::string line;
     for (;;) {
         int k = get_key_();
@@ -120,6 +120,8 @@ std::string StdInput::read_line(int max_len) {
     std::string line = buf_.substr(pos_);
     discard();
     if (!line.empty() && line.back() == '\n') line.pop_back();
+    // Leftovers of a line typed for another reader may be longer than this one takes.
+    if (static_cast<int>(line.size()) > max_len) line.resize(max_len < 0 ? 0 : max_len);
     return line;
 }
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -28,6 +29,7 @@ namespace e2e {
 namespace {
 
 using clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // A test runner without a terminal may start us with 0, 1 or 2 closed; fill them
 // so that pipes and ptys we open never take those numbers.
@@ -270,15 +272,30 @@ PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(cols_);
     ws.ws_row = static_cast<unsigned short>(rows_);
-    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
-    if (pid_ < 0) {
+    int slave = -1;
+    if (openpty(&master_, &slave, nullptr, nullptr, &ws) != 0) {
         close(err_pipe[0]);
         close(err_pipe[1]);
         vterm_free(vt_);
-        throw std::runtime_error(sys_error("forkpty"));
+        throw std::runtime_error(sys_error("openpty"));
+    }
+    // Before the child can change it.
+    tcgetattr(master_, &before_);
+    pid_ = fork();
+    if (pid_ < 0) {
+        int e = errno;
+        close(err_pipe[0]);
+        close(err_pipe[1]);
+        close(master_);
+        close(slave);
+        vterm_free(vt_);
+        errno = e;
+        throw std::runtime_error(sys_error("fork"));
     }
     if (pid_ == 0) {
         // Only async-signal-safe calls from here to exec.
+        close(master_);
+        if (login_tty(slave) != 0) _exit(126);
         for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
@@ -291,6 +308,7 @@ PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.
         [[maybe_unused]] auto n = write(e, &code, sizeof code);
         _exit(127);
     }
+    close(slave);
     close(err_pipe[1]);
     int code = 0;
     ssize_t got;
@@ -306,7 +324,6 @@ PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.
     }
     fcntl(master_, F_SETFD, FD_CLOEXEC);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    tcgetattr(master_, &before_);
 }
 
 PtySession::~PtySession() {
@@ -400,11 +417,14 @@ void PtySession::send(std::string_view bytes) {
     for (;;) {
         if (pred(*this)) return ::testing::AssertionSuccess();
         if (master_ < 0 || eof_) {
+            // Give the child a moment to end, so the dump can say how it ended.
+            for (int i = 0; i < 50 && !reap(false); ++i) std::this_thread::sleep_for(10ms);
             return ::testing::AssertionFailure()
                    << "the program closed the terminal before " << what << "\n" << dump();
         }
         if (ms_left(deadline) == 0) break;
-        if (readable(master_, ms_left(deadline))) read_available();
+        // Short slices: a predicate may look at terminal modes, which send no output.
+        if (readable(master_, std::min(ms_left(deadline), 20))) read_available();
     }
     return ::testing::AssertionFailure()
            << "timed out after " << timeout.count() << " ms waiting for " << what << "\n"
@@ -446,6 +466,12 @@ std::string PtySession::text(int col, int row, int len) const {
 }
 
 std::string PtySession::row(int r) const { return text(1, r, cols_); }
+
+std::string PtySession::text40(int col, int row, int len) const {
+    std::string s;
+    for (int c = col; c < col + len && 2 * c - 1 <= cols_; ++c) s += cell(2 * c - 1, row).text;
+    return s;
+}
 
 std::string PtySession::screen_text() const {
     std::string s;
@@ -576,11 +602,39 @@ void PtySession::drain_after_exit(milliseconds limit) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult PtySession::terminal_restored() const {
-    if (!status_ || !after_) {
-        return ::testing::AssertionFailure()
-               << "the program has not ended (call wait_exit first)\n" << dump();
+::testing::AssertionResult PtySession::wait_stopped(milliseconds timeout) {
+    auto deadline = clock::now() + timeout;
+    for (;;) {
+        if (status_) return ::testing::AssertionFailure() << "the program ended\n" << dump();
+        int st = 0;
+        pid_t r = waitpid(pid_, &st, WNOHANG | WUNTRACED);
+        if (r == pid_ && WIFSTOPPED(st)) {
+            // Output written before it stopped may still be on its way.
+            if (master_ >= 0 && !eof_) settle(milliseconds(50), milliseconds(500));
+            return ::testing::AssertionSuccess();
+        }
+        if (r == pid_) status_ = decode_status(st);
+        if (ms_left(deadline) == 0) break;
+        int slice = std::min(ms_left(deadline), 20);
+        if (master_ >= 0 && !eof_) {
+            if (readable(master_, slice)) read_available();
+        } else {
+            std::this_thread::sleep_for(milliseconds(slice));
+        }
     }
+    return ::testing::AssertionFailure()
+           << "the program did not stop within " << timeout.count() << " ms\n" << dump();
+}
+
+::testing::AssertionResult PtySession::terminal_restored() const {
+    if (status_ && !after_) {
+        return ::testing::AssertionFailure()
+               << "the program has ended but its output was not drained (call wait_exit)\n"
+               << dump();
+    }
+    if (!status_ && master_ < 0)
+        return ::testing::AssertionFailure() << "the terminal is closed\n" << dump();
+    termios now = status_ ? *after_ : termios_now();
     std::vector<std::string> wrong;
     struct Flag {
         tcflag_t termios::*field;
@@ -594,8 +648,8 @@ void PtySession::drain_after_exit(milliseconds limit) {
         {&termios::c_oflag, OPOST, "opost"},   {&termios::c_oflag, ONLCR, "onlcr"},
     };
     for (const Flag& f : flags) {
-        bool was = before_.*f.field & f.bit, now = (*after_).*f.field & f.bit;
-        if (was != now) wrong.push_back(std::string(f.name) + (now ? " on" : " off"));
+        bool was = before_.*f.field & f.bit, is = now.*f.field & f.bit;
+        if (was != is) wrong.push_back(std::string(f.name) + (is ? " on" : " off"));
     }
     if (!cursor_visible_) wrong.push_back("cursor hidden");
     if (alt_screen_) wrong.push_back("alternate screen still active");

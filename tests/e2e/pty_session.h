@@ -118,6 +118,9 @@ public:
     Cell cell(int col, int row) const;
     std::string text(int col, int row, int len) const;  // UTF-8
     std::string row(int r) const;                        // the whole row, trailing blanks kept
+    // A 40-column screen drawn with each cell two terminal columns wide: col is
+    // the 40-column position, and only the left column of each pair is read.
+    std::string text40(int col, int row, int len) const;
     std::string screen_text() const;                     // all rows, '\n' after each
     std::string dump() const;                            // numbered rows plus terminal state
     bool contains(std::string_view text) const;
@@ -142,6 +145,8 @@ public:
     void hangup();
     // Pumps until the child has ended and its output is drained.
     ::testing::AssertionResult wait_exit(milliseconds timeout);
+    // Pumps until the child has stopped itself (Ctrl-Z); kill(SIGCONT) resumes it.
+    ::testing::AssertionResult wait_stopped(milliseconds timeout);
     bool running() const { return !status_.has_value(); }
     std::optional<ExitStatus> status() const { return status_; }
 
@@ -149,8 +154,9 @@ public:
     const termios& termios_before() const { return before_; }
     std::optional<termios> termios_after() const { return after_; }  // set by wait_exit
     termios termios_now() const;
-    // After the child ended: line modes as at the start, cursor shown, main screen,
-    // plain pen. The failure names what was left behind.
+    // Line modes as at the start, cursor shown, main screen, plain pen: after the
+    // child ended (as it left them), or now while it is stopped. The failure names
+    // what was left behind.
     ::testing::AssertionResult terminal_restored() const;
 
 private:

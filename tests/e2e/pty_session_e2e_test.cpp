@@ -162,6 +162,28 @@ TEST(PtySession, ReportsTimeoutsWithTheScreenAndEndsByEveryRoute) {
     EXPECT_THROW(PtySession(Launch{.program = "/nonexistent/program"}), std::runtime_error);
 }
 
+// A program that hands the terminal back and stops itself on Ctrl-Z, drawing
+// in 40-column style (each cell followed by a blank).
+TEST(PtySession, FollowsAProgramThatStopsAndResumes) {
+    PtySession s(shell(
+        "old=$(stty -g); printf '\\033[?1049h\\033[?25lS T O P'; stty raw -echo; "
+        "dd bs=1 count=1 >/dev/null 2>&1; stty \"$old\"; printf '\\033[?25h\\033[?1049l'; "
+        "kill -STOP $$; echo resumed"));
+    ASSERT_TRUE(s.wait_for(
+        [](const PtySession& p) { return p.alt_screen() && !(p.termios_now().c_lflag & ECHO); },
+        5s, "raw mode in the alternate screen"));
+    EXPECT_EQ(s.text40(1, 1, 4), "STOP");
+    EXPECT_FALSE(s.terminal_restored());
+    s.send(e2e::keys::ctrl_z);
+    ASSERT_TRUE(s.wait_stopped(5s));
+    EXPECT_TRUE(s.terminal_restored());
+    EXPECT_TRUE(s.running());
+    s.kill(SIGCONT);
+    ASSERT_TRUE(s.wait_for_text("resumed", 5s));
+    ASSERT_TRUE(s.wait_exit(5s));
+    EXPECT_EQ(s.status()->code, 0);
+}
+
 TEST(RunPiped, GivesTheChildTheStreamsAskedFor) {
     struct Case {
         Stream in, out;

@@ -62,7 +62,7 @@ TEST(Smoke, RestoresTheTerminalWhenStopped) {
         e2e::TempDir dir;
         PtySession s(program(dir));
         ASSERT_TRUE(s.wait_for(drawn, 10s, "the first drawing"));
-        s.settle(300ms, 3s);
+        s.pump(500ms);  // stop it in the middle of its work, not at the first byte
         c.stop(s);
         ASSERT_TRUE(s.wait_exit(10s));
         EXPECT_TRUE(s.terminal_restored());

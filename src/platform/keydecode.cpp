@@ -1,0 +1,278 @@
+// A small state machine over the input bytes. Sequences are read to their final
+// byte and then mapped; anything not understood leaves as one key::unknown, so no
+// part of a sequence ever reaches the program as typed text.
+#include "platform/keydecode.h"
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t esc = 0x1B;
+
+bool is_param(std::uint8_t b) { return b >= 0x20 && b <= 0x3F; }
+bool is_final(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool is_cont(std::uint8_t b) { return b >= 0x80 && b <= 0xBF; }
+
+// Parameters of a key sequence: numbers and separators only (no private markers,
+// no intermediates). The first number is the key, a later one its modifiers,
+// which the keys of this program do not carry.
+bool plain_params(const std::string& p) {
+    for (char c : p)
+        if (!(c == ';' || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+int first_param(const std::string& p) {
+    int n = 0;
+    for (char c : p) {
+        if (c == ';') break;
+        if (n < 1000) n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// Finals shared by CSI and SS3: cursor keys, Home, End and F1 to F4.
+int letter_key(std::uint8_t f) {
+    switch (f) {
+    case 'A': return key::up;
+    case 'B': return key::down;
+    case 'C': return key::right;
+    case 'D': return key::left;
+    case 'H': return key::home;
+    case 'F': return key::end;
+    case 'P': return key::f1;
+    case 'Q': return key::f1 + 1;
+    case 'R': return key::f1 + 2;
+    case 'S': return key::f1 + 3;
+    default: return key::unknown;
+    }
+}
+
+// The number of a "CSI n ~" key (VT220 style; rxvt ends modified ones in ^ or @).
+int tilde_key(int n) {
+    switch (n) {
+    case 1: case 7: return key::home;
+    case 2: return key::insert;
+    case 3: return key::del;
+    case 4: case 8: return key::end;
+    case 5: return key::page_up;
+    case 6: return key::page_down;
+    case 11: case 12: case 13: case 14: case 15: return key::f1 + (n - 11);
+    case 17: case 18: case 19: case 20: case 21: return key::f1 + 5 + (n - 17);
+    case 23: case 24: return key::f1 + 10 + (n - 23);
+    default: return key::unknown;
+    }
+}
+
+int csi_key(const std::string& p, std::uint8_t f) {
+    if (!plain_params(p)) return key::unknown;
+    if (f == '~' || f == '^' || f == '@') return tilde_key(first_param(p));
+    // Letter keys carry no number of their own: at most "1;modifiers".
+    if (!p.empty() && first_param(p) != 1) return key::unknown;
+    return letter_key(f);
+}
+
+// SS3 also brings the keypad in its application mode.
+int ss3_key(const std::string& p, std::uint8_t f) {
+    if (!plain_params(p)) return key::unknown;
+    if (f == 'M') return key::enter;
+    if (f == 'X') return '=';
+    if (f >= 'j' && f <= 'y') return "*+,-./0123456789"[f - 'j'];
+    return letter_key(f);
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes) {
+    for (char c : bytes) feed(static_cast<std::uint8_t>(c));
+}
+
+void KeyDecoder::feed(std::uint8_t b) {
+    switch (state_) {
+    case State::ground: ground(b); break;
+    case State::esc: after_esc(b); break;
+    case State::csi: csi(b); break;
+    case State::csi_linux:
+        // Linux console F1 to F5: ESC [ [ A to E.
+        if (b >= 'A' && b <= 'E') {
+            sequence_done(key::f1 + (b - 'A'));
+        } else if (b >= 0x20 && b <= 0x7E) {
+            sequence_done(key::unknown);
+        } else {
+            sequence_done(key::unknown);
+            ground(b);
+        }
+        break;
+    case State::ss3: ss3(b); break;
+    case State::utf8: utf8(b); break;
+    }
+}
+
+void KeyDecoder::end_of_burst() {
+    switch (state_) {
+    case State::ground: break;
+    case State::esc: emit(key::escape); break;
+    default: emit(key::unknown); break;
+    }
+    state_ = State::ground;
+    params_.clear();
+    meta_ = false;
+    stray_ = false;
+}
+
+int KeyDecoder::take() {
+    int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+void KeyDecoder::sequence_done(int key) {
+    state_ = State::ground;
+    params_.clear();
+    emit(key);
+}
+
+void KeyDecoder::ground(std::uint8_t b) {
+    if (b == esc) {
+        stray_ = false;
+        state_ = State::esc;
+        return;
+    }
+    if (b < 0x80) {
+        stray_ = false;
+        emit(b == '\n' || b == '\r' ? key::enter : b);
+        return;
+    }
+    if (charset_ == Charset::latin1) {
+        character(b);
+        return;
+    }
+    if (is_cont(b)) {
+        // A run of stray continuation bytes is one bad character.
+        if (!stray_) emit(key::unknown);
+        stray_ = true;
+        meta_ = false;
+        return;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        need_ = 1;
+        cp_ = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need_ = 2;
+        cp_ = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need_ = 3;
+        cp_ = b & 0x07;
+    } else {
+        emit(key::unknown);
+        stray_ = true;
+        meta_ = false;
+        return;
+    }
+    stray_ = false;
+    lead_ = b;
+    first_cont_ = true;
+    bad_ = false;
+    state_ = State::utf8;
+}
+
+void KeyDecoder::utf8(std::uint8_t b) {
+    if (!is_cont(b)) {
+        state_ = State::ground;
+        meta_ = false;
+        emit(key::unknown);
+        ground(b);
+        return;
+    }
+    if (first_cont_) {
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((lead_ == 0xE0 && b < 0xA0) || (lead_ == 0xED && b > 0x9F) ||
+            (lead_ == 0xF0 && b < 0x90) || (lead_ == 0xF4 && b > 0x8F))
+            bad_ = true;
+        first_cont_ = false;
+    }
+    cp_ = (cp_ << 6) | (b & 0x3F);
+    if (--need_ > 0) return;
+    state_ = State::ground;
+    if (bad_) {
+        meta_ = false;
+        emit(key::unknown);
+        return;
+    }
+    character(cp_);
+}
+
+// A typed character: its PC byte, unless it has none or its byte is a control
+// code, whose key value means another key (a typed ◘ is not Backspace).
+void KeyDecoder::character(char32_t cp) {
+    if (meta_) {
+        meta_ = false;
+        emit(key::unknown);
+        return;
+    }
+    int b = cp437::from_unicode(cp);
+    emit(b < 0x20 || b == 0x7F ? key::unknown : b);
+}
+
+void KeyDecoder::after_esc(std::uint8_t b) {
+    if (b == '[') {
+        state_ = State::csi;
+        params_.clear();
+        return;
+    }
+    if (b == 'O') {
+        state_ = State::ss3;
+        params_.clear();
+        return;
+    }
+    if (b == esc) {  // the first one was the Escape key
+        emit(key::escape);
+        return;
+    }
+    state_ = State::ground;
+    if (b >= 0xC2 && b <= 0xF4 && charset_ == Charset::utf8) {
+        // Alt with a character beyond ASCII: read the character, then drop it.
+        meta_ = true;
+        ground(b);
+        return;
+    }
+    if (is_cont(b) && charset_ == Charset::utf8) stray_ = true;
+    emit(key::unknown);  // Alt with a key
+}
+
+void KeyDecoder::csi(std::uint8_t b) {
+    if (b == '[' && params_.empty()) {
+        state_ = State::csi_linux;
+        return;
+    }
+    if (is_param(b)) {
+        if (params_.size() < 32) params_ += static_cast<char>(b);
+        else params_[0] = '?';  // too long to be a key; still read to its end
+        return;
+    }
+    if (is_final(b)) {
+        sequence_done(csi_key(params_, b));
+        return;
+    }
+    sequence_done(key::unknown);
+    ground(b);
+}
+
+void KeyDecoder::ss3(std::uint8_t b) {
+    if (is_param(b)) {
+        if (params_.size() < 32) params_ += static_cast<char>(b);
+        else params_[0] = '?';
+        return;
+    }
+    if (is_final(b)) {
+        sequence_done(ss3_key(params_, b));
+        return;
+    }
+    sequence_done(key::unknown);
+    ground(b);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// Turns the bytes a terminal sends into key values (keys.h): typed characters
+// become code page 437 bytes, escape sequences the special keys. It knows nothing
+// of time; the caller says when no more bytes came in time, which is what tells
+// a lone Escape key from the start of a sequence.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class KeyDecoder {
+public:
+    // How the terminal encodes characters beyond ASCII.
+    enum class Charset { utf8, latin1 };
+
+    explicit KeyDecoder(Charset charset = Charset::utf8) : charset_(charset) {}
+
+    void feed(std::uint8_t byte);
+    void feed(std::string_view bytes);
+    // No further bytes followed in time: a pending Escape is the key itself and a
+    // cut-off sequence is dropped as one unknown key.
+    void end_of_burst();
+
+    // A sequence has begun and waits for more bytes.
+    bool incomplete() const { return state_ != State::ground; }
+    bool ready() const { return !keys_.empty(); }
+    // The oldest decoded key; only when ready().
+    int take();
+
+private:
+    enum class State { ground, esc, csi, csi_linux, ss3, utf8 };
+
+    void emit(int key) { keys_.push_back(key); }
+    void ground(std::uint8_t b);
+    void after_esc(std::uint8_t b);
+    void csi(std::uint8_t b);
+    void ss3(std::uint8_t b);
+    void utf8(std::uint8_t b);
+    void character(char32_t cp);
+    void sequence_done(int key);
+
+    Charset charset_;
+    State state_ = State::ground;
+    std::string params_;   // parameter bytes of the sequence being read
+    bool meta_ = false;    // the character being read followed an Escape (Alt held)
+    bool stray_ = false;   // the last byte was a stray UTF-8 continuation byte
+    char32_t cp_ = 0;      // UTF-8 character being assembled
+    int need_ = 0;         // its continuation bytes still to come
+    bool bad_ = false;     // it is not a valid character
+    std::uint8_t lead_ = 0;
+    bool first_cont_ = false;
+    std::deque<int> keys_;
+};
+
+}  // namespace platform
