@@ -36,7 +36,7 @@ int wait_key() {
     return backend().read_key();
 }
 
-std::string vformat(const char* fmt, va_list ap) {
+__attribute__((format(printf, 1, 0))) std::string vformat(const char* fmt, va_list ap) {
     va_list copy;
     va_copy(copy, ap);
     char small[256];

@@ -24,7 +24,7 @@ void note_problem(const char* what, const char* path, int err) {
     if (problem_text.empty()) problem_text = line;  // the first cause is the useful one
 }
 
-std::string vformat(const char* fmt, va_list ap) {
+__attribute__((format(printf, 1, 0))) std::string vformat(const char* fmt, va_list ap) {
     va_list copy;
     va_copy(copy, ap);
     int n = std::vsnprintf(nullptr, 0, fmt, copy);
