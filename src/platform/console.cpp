@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/format.h"
 #include "platform/random.h"
 #include "platform/stdinput.h"
 
@@ -36,19 +37,6 @@ int wait_key() {
     return backend().read_key();
 }
 
-__attribute__((format(printf, 1, 0))) std::string vformat(const char* fmt, va_list ap) {
-    va_list copy;
-    va_copy(copy, ap);
-    char small[256];
-    int n = std::vsnprintf(small, sizeof small, fmt, copy);
-    va_end(copy);
-    if (n < 0) return {};
-    if (n < static_cast<int>(sizeof small)) return std::string(small, n);
-    std::vector<char> big(n + 1);
-    std::vsnprintf(big.data(), big.size(), fmt, ap);
-    return std::string(big.data(), n);
-}
-
 }  // namespace
 
 void install(platform::Backend& b) {
@@ -74,14 +62,14 @@ void cput(std::string_view s) { state().screen.write(s, true); }
 void outf(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    out(vformat(fmt, ap));
+    out(platform::vformat(fmt, ap));
     va_end(ap);
 }
 
 void cputf(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    cput(vformat(fmt, ap));
+    cput(platform::vformat(fmt, ap));
     va_end(ap);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/format.h"
 
 namespace report {
 
@@ -22,17 +23,6 @@ void note_problem(const char* what, const char* path, int err) {
     std::string line = std::string("Cannot ") + what + " " + path + ": " + std::strerror(err);
     if (line.size() > 79) line.resize(79);  // one row, and never into the last cell
     if (problem_text.empty()) problem_text = line;  // the first cause is the useful one
-}
-
-__attribute__((format(printf, 1, 0))) std::string vformat(const char* fmt, va_list ap) {
-    va_list copy;
-    va_copy(copy, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n <= 0) return {};
-    std::vector<char> out(n + 1);
-    std::vsnprintf(out.data(), out.size(), fmt, ap);
-    return std::string(out.data(), n);
 }
 
 // Writes all of `data`, resuming after short writes and interrupted calls.
@@ -83,7 +73,7 @@ void Report::write(std::string_view text) {
 void Report::printf(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    write(vformat(fmt, ap));
+    write(platform::vformat(fmt, ap));
     va_end(ap);
 }
 
@@ -105,7 +95,7 @@ void Log::open() {
 void Log::printf(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    buf_ += vformat(fmt, ap);
+    buf_ += platform::vformat(fmt, ap);
     va_end(ap);
 }
 
