@@ -2,24 +2,18 @@
 // numbering and indents of both lists, and the dates each point must carry.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "readings/texts.h"
+#include "text_checks.h"
 
 namespace {
 
-using readings::Line;
-using readings::Page;
-
-struct At {
-    int col;
-    int row;
-};
+using text_checks::At;
+using text_checks::Rows;
 
 // One point: its first line, then its continuations.
 struct Pt {
@@ -27,11 +21,7 @@ struct Pt {
     bool blank_first = false;  // the line opens with a blank before the number
 };
 
-struct KeyLayout {
-    int key;
-    std::vector<Pt> lucky;
-    std::vector<Pt> unlucky;
-};
+using KeyLayout = text_checks::KeyLists<Pt>;
 
 // Written from the lucky-dates screen sequence and layout table. Key 1's lists
 // sit on two screens of their own, so their rows count from the top each time.
@@ -57,11 +47,7 @@ struct Fact {
     std::vector<std::string_view> words;
 };
 
-struct KeyFacts {
-    int key;
-    std::vector<Fact> lucky;
-    std::vector<Fact> unlucky;
-};
+using KeyFacts = text_checks::KeyLists<Fact>;
 
 // Written from the table of facts for the dates reading.
 const std::vector<KeyFacts> facts = {
@@ -124,53 +110,14 @@ const std::vector<KeyFacts> facts = {
       {{19}, {"bad thought"}}}},
 };
 
-constexpr int last_col = 78;
-
 // Rows strictly inside the box that holds each list.
-struct Rows {
-    int above;
-    int below;
-};
 Rows lucky_box(int key) { return key == 1 ? Rows{1, 17} : Rows{1, 10}; }
 Rows unlucky_box(int key) { return key == 1 ? Rows{1, 17} : Rows{12, 22}; }
 
-const readings::TwoBox& entry(int key) {
-    return readings::ldate_text.at(static_cast<std::size_t>(key - 1));
-}
-
-std::size_t leading_blanks(std::string_view s) {
-    std::size_t n = 0;
-    while (n < s.size() && s[n] == ' ') ++n;
-    return n;
-}
-
-// Width of "N. " at the start of a first line (after the opening blank if the
-// point has one), or 0 when the line does not open that way.
-std::size_t label_width(std::string_view s, int number, bool blank_first) {
-    std::string label = std::to_string(number) + ". ";
-    if (blank_first) label.insert(0, " ");
-    if (s.substr(0, label.size()) != label) return 0;
-    if (s.size() <= label.size() || s[label.size()] == ' ') return 0;
-    return label.size();
-}
-
-// The words of each point, its lines joined, labels and indents taken off.
-// Splits the list by the hand layout, so it only holds when the layout test does.
-std::vector<std::string> point_texts(const Page& lines, const std::vector<Pt>& pts) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    for (std::size_t p = 0; p < pts.size() && at < lines.size(); ++p) {
-        std::string text;
-        for (std::size_t c = 0; c < pts[p].at.size() && at < lines.size(); ++c) {
-            std::string_view s = lines[at++].text;
-            if (c == 0) s.remove_prefix(std::min(s.size(), s.find(". ") + 2));
-            s.remove_prefix(leading_blanks(s));
-            if (!text.empty()) text += ' ';
-            text += s;
-        }
-        out.push_back(text);
-    }
-    return out;
+// "N. " and its words, after the opening blank where the point has one.
+std::size_t label_width(const Pt& pt, std::string_view s, int number) {
+    const std::size_t before = pt.blank_first ? 1 : 0;
+    return text_checks::label_width(s, text_checks::number_label(number, 1, before));
 }
 
 std::vector<int> figures_in(std::string_view s) {
@@ -188,116 +135,24 @@ std::vector<int> figures_in(std::string_view s) {
     return out;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-void check_list(const Page& lines, const std::vector<Pt>& pts, Rows box) {
-    std::size_t at = 0;
-    for (std::size_t p = 0; p < pts.size(); ++p) {
-        const int number = static_cast<int>(p + 1);
-        SCOPED_TRACE("point " + std::to_string(number));
-        std::size_t width = 0;
-        for (std::size_t c = 0; c < pts[p].at.size(); ++c) {
-            ASSERT_LT(at, lines.size()) << "line " << c << " missing";
-            const Line& l = lines[at++];
-            EXPECT_EQ(l.col, pts[p].at[c].col) << "\"" << l.text << "\"";
-            EXPECT_EQ(l.row, pts[p].at[c].row) << "\"" << l.text << "\"";
-            EXPECT_LE(l.col + static_cast<int>(l.text.size()) - 1, last_col)
-                << "\"" << l.text << "\"";
-            EXPECT_GT(l.row, box.above);
-            EXPECT_LT(l.row, box.below);
-            if (c == 0) {
-                width = label_width(l.text, number, pts[p].blank_first);
-                EXPECT_NE(width, 0u) << "\"" << l.text << "\"";
-            } else if (l.col == pts[p].at[0].col) {
-                // Under the first line's text.
-                EXPECT_EQ(leading_blanks(l.text), width) << "\"" << l.text << "\"";
-                EXPECT_LT(width, l.text.size()) << "empty continuation";
-            } else {
-                // Its own column is the indent.
-                EXPECT_EQ(leading_blanks(l.text), 0u) << "\"" << l.text << "\"";
-                EXPECT_FALSE(l.text.empty());
-            }
-        }
-    }
-    EXPECT_EQ(at, lines.size()) << "lines beyond the listed points";
-}
-
 TEST(LdateText, EveryFateNumberHasAnEntry) {
-    EXPECT_EQ(readings::ldate_text.size(), 9u);
-    ASSERT_EQ(layout.size(), 9u);
-    ASSERT_EQ(facts.size(), 9u);
-    for (std::size_t i = 0; i < 9; ++i) {
-        EXPECT_EQ(layout[i].key, static_cast<int>(i + 1));
-        EXPECT_EQ(facts[i].key, static_cast<int>(i + 1));
-        EXPECT_EQ(facts[i].lucky.size(), layout[i].lucky.size()) << "key " << i + 1;
-        EXPECT_EQ(facts[i].unlucky.size(), layout[i].unlucky.size()) << "key " << i + 1;
-    }
+    text_checks::check_hand_tables(readings::ldate_text.size(), layout, facts);
 }
 
 TEST(LdateText, LinesStandWhereTheScreensPrintThem) {
-    ASSERT_EQ(readings::ldate_text.size(), layout.size());
-    for (const KeyLayout& k : layout) {
-        SCOPED_TRACE("key " + std::to_string(k.key));
-        {
-            SCOPED_TRACE("lucky");
-            check_list(entry(k.key).lucky, k.lucky, lucky_box(k.key));
-        }
-        {
-            SCOPED_TRACE("unlucky");
-            check_list(entry(k.key).unlucky, k.unlucky, unlucky_box(k.key));
-        }
-    }
-}
-
-void check_facts(const Page& lines, const std::vector<Pt>& pts, const std::vector<Fact>& want) {
-    const std::vector<std::string> texts = point_texts(lines, pts);
-    ASSERT_EQ(texts.size(), want.size());
-    for (std::size_t p = 0; p < texts.size(); ++p) {
-        SCOPED_TRACE("point " + std::to_string(p + 1) + ": \"" + texts[p] + "\"");
-        EXPECT_EQ(figures_in(texts[p]), want[p].figures);
-        const std::string low = lower(texts[p]);
-        for (std::string_view w : want[p].words)
-            EXPECT_NE(low.find(w), std::string::npos) << "missing \"" << w << "\"";
-    }
+    const auto box = [](int key, bool lucky) { return lucky ? lucky_box(key) : unlucky_box(key); };
+    text_checks::check_lists(readings::ldate_text, layout, box, label_width);
 }
 
 TEST(LdateText, PointsCarryExactlyTheirDatesAndSense) {
-    ASSERT_EQ(readings::ldate_text.size(), layout.size());
-    for (const KeyFacts& k : facts) {
-        SCOPED_TRACE("key " + std::to_string(k.key));
-        const KeyLayout& lay = layout.at(static_cast<std::size_t>(k.key - 1));
-        {
-            SCOPED_TRACE("lucky");
-            check_facts(entry(k.key).lucky, lay.lucky, k.lucky);
-        }
-        {
-            SCOPED_TRACE("unlucky");
-            check_facts(entry(k.key).unlucky, lay.unlucky, k.unlucky);
-        }
-    }
+    const auto dates = [](const std::string& text, const Fact& want) {
+        EXPECT_EQ(figures_in(text), want.figures);
+    };
+    text_checks::check_all_facts(readings::ldate_text, layout, facts, dates);
 }
 
 TEST(LdateText, TextIsPrintableAsciiAndNoLineIsCopied) {
-    std::map<std::string, std::string> seen;  // wording without its label, to where it stands
-    for (int key = 1; key <= 9; ++key) {
-        for (const Page* list : {&entry(key).lucky, &entry(key).unlucky}) {
-            for (const Line& l : *list) {
-                const std::string where = "key " + std::to_string(key) + " row " +
-                                          std::to_string(l.row);
-                for (char ch : l.text)
-                    EXPECT_TRUE(ch >= 32 && ch <= 126) << where << " byte " << int(ch);
-                std::string_view body = l.text;
-                body.remove_prefix(leading_blanks(body));
-                const std::size_t dot = body.find(". ");
-                if (dot != std::string_view::npos && dot <= 2) body.remove_prefix(dot + 2);
-                const auto [it, fresh] = seen.emplace(std::string(body), where);
-                EXPECT_TRUE(fresh) << where << " repeats " << it->second << ": \"" << body << "\"";
-            }
-        }
-    }
+    text_checks::check_two_box_wording(readings::ldate_text);
 }
 
 }  // namespace

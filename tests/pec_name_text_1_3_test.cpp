@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "readings/texts.h"
+#include "text_checks.h"
 
 namespace {
 
 using readings::Keyed;
-using readings::Line;
 
 struct BlockLayout {
     int total;
@@ -43,49 +41,13 @@ constexpr int largest_total = 37;
 constexpr std::size_t largest_lines = 11;
 constexpr int largest_last_row = 19;
 
-constexpr int last_col = 78;
 constexpr int first_inner_row = 3;  // one empty row under the top border
 constexpr int last_inner_row = 21;  // the bottom border is row 22
 
-const std::vector<Keyed>& family_table(int family) {
-    static const std::vector<const std::vector<Keyed>*> tables = {
-        &readings::pec_name_f1, &readings::pec_name_f2, &readings::pec_name_f3,
-    };
-    return *tables.at(family - 1);
-}
-
 const Keyed* find_block(int family, int total) {
-    for (const Keyed& k : family_table(family))
-        if (k.key == total) return &k;
-    return nullptr;
+    return text_checks::find_key(text_checks::name_family(family), total);
 }
 
-std::size_t leading_blanks(std::string_view s) {
-    std::size_t n = 0;
-    while (n < s.size() && s[n] == ' ') ++n;
-    return n;
-}
-
-// Width of the label "N. " or "N.  " at the start of a point's first line, or 0
-// when the line does not start with the expected number.
-std::size_t label_width(std::string_view s, int number) {
-    const std::string num = std::to_string(number) + ".";
-    if (s.substr(0, num.size()) != num) return 0;
-    const std::size_t blanks = leading_blanks(s.substr(num.size()));
-    if (blanks < 1 || blanks > 2) return 0;
-    return num.size() + blanks;
-}
-
-// A block's lines grouped by point: a line that starts with a blank continues
-// the point above it.
-std::vector<std::vector<const Line*>> split_points(const Keyed& block) {
-    std::vector<std::vector<const Line*>> points;
-    for (const Line& l : block.lines) {
-        if (points.empty() || leading_blanks(l.text) == 0) points.emplace_back();
-        points.back().push_back(&l);
-    }
-    return points;
-}
 
 TEST(PecNameText13, HandTableListsEachTotalOnceUnderItsRoot) {
     std::map<int, int> seen;
@@ -97,14 +59,7 @@ TEST(PecNameText13, HandTableListsEachTotalOnceUnderItsRoot) {
 }
 
 TEST(PecNameText13, EachFamilyHoldsExactlyItsTotalsInAscendingOrder) {
-    for (int family = 1; family <= 3; ++family) {
-        std::vector<int> want;
-        for (const BlockLayout& b : expected)
-            if (b.family == family) want.push_back(b.total);
-        std::vector<int> got;
-        for (const Keyed& k : family_table(family)) got.push_back(k.key);
-        EXPECT_EQ(got, want) << "family " << family;
-    }
+    text_checks::check_family_keys(expected, &BlockLayout::total, text_checks::name_family, 1, 3);
     // Totals the reading must leave empty.
     for (const auto& [family, total] : std::vector<std::pair<int, int>>{
              {1, 1}, {1, 109}, {2, 2}, {2, 110}, {3, 111}, {1, 11}, {2, 10}, {3, 4}})
@@ -113,33 +68,7 @@ TEST(PecNameText13, EachFamilyHoldsExactlyItsTotalsInAscendingOrder) {
 }
 
 TEST(PecNameText13, BlocksStartWhereListedAndKeepOneEmptyRowBetweenPoints) {
-    for (const BlockLayout& b : expected) {
-        SCOPED_TRACE("total " + std::to_string(b.total));
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr);
-        ASSERT_FALSE(block->lines.empty());
-
-        const auto points = split_points(*block);
-        EXPECT_EQ(static_cast<int>(points.size()), b.points);
-        EXPECT_EQ(block->lines.front().row, b.first_row);
-
-        int expect_row = b.first_row;
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            for (const Line* l : points[p]) {
-                EXPECT_EQ(l->row, expect_row) << "point " << p + 1 << ": \"" << l->text << "\"";
-                expect_row = l->row + 1;
-            }
-            expect_row += 1;  // the empty row before the next point
-        }
-
-        for (const Line& l : block->lines) {
-            EXPECT_EQ(l.col, b.col) << "row " << l.row;
-            EXPECT_GE(l.row, first_inner_row) << "row " << l.row;
-            EXPECT_LE(l.row, last_inner_row) << "row " << l.row;
-            EXPECT_LE(l.col + static_cast<int>(l.text.size()) - 1, last_col)
-                << "row " << l.row << ": \"" << l.text << "\"";
-        }
-    }
+    text_checks::check_name_spacing(expected, first_inner_row, last_inner_row);
 }
 
 TEST(PecNameText13, LargestBlockFillsElevenLinesDownToRowNineteen) {
@@ -150,50 +79,12 @@ TEST(PecNameText13, LargestBlockFillsElevenLinesDownToRowNineteen) {
 }
 
 TEST(PecNameText13, PointsAreNumberedAndContinuationsStandUnderTheText) {
-    for (const BlockLayout& b : expected) {
-        SCOPED_TRACE("total " + std::to_string(b.total));
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr);
-
-        const auto points = split_points(*block);
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            const int number = static_cast<int>(p + 1);
-            const std::string_view first = points[p].front()->text;
-            const std::size_t width = label_width(first, number);
-            ASSERT_NE(width, 0u) << "point " << number << ": \"" << first << "\"";
-            EXPECT_LT(width, first.size()) << "point " << number << " has no text";
-            EXPECT_NE(first.back(), ' ') << "point " << number << ": trailing blank";
-
-            for (std::size_t c = 1; c < points[p].size(); ++c) {
-                const std::string_view cont = points[p][c]->text;
-                EXPECT_EQ(leading_blanks(cont), width)
-                    << "point " << number << " continuation: \"" << cont << "\"";
-                EXPECT_LT(width, cont.size()) << "point " << number << " empty continuation";
-                EXPECT_NE(cont.back(), ' ') << "point " << number << ": trailing blank";
-            }
-        }
-    }
+    text_checks::check_name_points(expected);
 }
 
 TEST(PecNameText13, TextIsPrintableAsciiAndNoLineIsCopiedAcrossBlocks) {
-    std::map<std::string, int> seen;  // wording without its label, to the total that has it
-    for (const BlockLayout& b : expected) {
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr) << "total " << b.total;
-        for (const Line& l : block->lines) {
-            for (char ch : l.text)
-                EXPECT_TRUE(ch >= 32 && ch <= 126)
-                    << "total " << b.total << " row " << l.row << " byte " << int(ch);
-            std::string_view body = l.text;
-            const std::size_t dot = body.find(". ");
-            if (dot != std::string_view::npos && dot <= 2 && leading_blanks(body) == 0)
-                body.remove_prefix(dot + 1);
-            body.remove_prefix(leading_blanks(body));
-            const auto [it, fresh] = seen.emplace(std::string(body), b.total);
-            EXPECT_TRUE(fresh) << "total " << b.total << " repeats total " << it->second
-                               << ": \"" << body << "\"";
-        }
-    }
+    text_checks::check_listed_wording(expected, &BlockLayout::total, text_checks::name_family,
+                                      "total");
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "readings/texts.h"
+#include "text_checks.h"
 
 namespace {
 
 using readings::Keyed;
-using readings::Line;
 
 struct BlockLayout {
     int family;
@@ -40,40 +40,9 @@ const std::vector<BlockLayout> expected = {
     {9, 81, 2, 12, 8},  {9, 90, 2, 10, 8},  {9, 99, 3, 10, 8},
 };
 
-constexpr int last_col = 78;
 constexpr int top_edge = 1;
 constexpr int bottom_edge = 22;
 
-const std::vector<Keyed>& family_table(int family) {
-    static const std::map<int, const std::vector<Keyed>*> tables = {
-        {7, &readings::pec_name_f7},
-        {8, &readings::pec_name_f8},
-        {9, &readings::pec_name_f9},
-    };
-    return *tables.at(family);
-}
-
-const Keyed* find_block(int family, int total) {
-    for (const Keyed& k : family_table(family))
-        if (k.key == total) return &k;
-    return nullptr;
-}
-
-std::size_t leading_blanks(std::string_view s) {
-    std::size_t n = 0;
-    while (n < s.size() && s[n] == ' ') ++n;
-    return n;
-}
-
-// Width of the label "N. " or "N.  " at the start of a point's first line, or 0
-// when the line does not start with the expected number.
-std::size_t label_width(std::string_view s, int number) {
-    const std::string num = std::to_string(number) + ".";
-    if (s.substr(0, num.size()) != num) return 0;
-    const std::size_t blanks = leading_blanks(s.substr(num.size()));
-    if (blanks < 1 || blanks > 2) return 0;
-    return num.size() + blanks;
-}
 
 // True when the text holds the number as a whole word, not as part of a longer one.
 bool names_number(std::string_view s, int number) {
@@ -103,99 +72,30 @@ TEST(PecNameText79, HandTableListsEachTotalOnceUnderItsRoot) {
 }
 
 TEST(PecNameText79, EachFamilyHoldsExactlyItsTotalsInAscendingOrder) {
-    for (int family = 7; family <= 9; ++family) {
-        std::vector<int> want;
-        for (const BlockLayout& b : expected)
-            if (b.family == family) want.push_back(b.total);
-        std::vector<int> got;
-        for (const Keyed& k : family_table(family)) got.push_back(k.key);
-        EXPECT_EQ(got, want) << "family " << family;
-    }
+    text_checks::check_family_keys(expected, &BlockLayout::total, text_checks::name_family, 7, 9);
 }
 
 TEST(PecNameText79, BlocksStartOnTheirRowAndColumnAndKeepTheSpacingRule) {
-    for (const BlockLayout& b : expected) {
-        SCOPED_TRACE("total " + std::to_string(b.total));
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr);
-        ASSERT_FALSE(block->lines.empty());
-        EXPECT_EQ(block->lines.front().row, b.first_row);
-
-        int points = 0;
-        for (std::size_t i = 0; i < block->lines.size(); ++i) {
-            const Line& l = block->lines[i];
-            const bool starts_point = leading_blanks(l.text) == 0;
-            if (starts_point) ++points;
-            EXPECT_EQ(l.col, b.col) << "row " << l.row;
-            EXPECT_LE(l.col + static_cast<int>(l.text.size()) - 1, last_col) << "row " << l.row;
-            EXPECT_GT(l.row, top_edge + 1) << "row " << l.row;
-            EXPECT_LT(l.row, bottom_edge) << "row " << l.row;
-            if (i > 0) {
-                // A continuation sits on the next row; a new point leaves one empty row.
-                const int gap = starts_point ? 2 : 1;
-                EXPECT_EQ(l.row, block->lines[i - 1].row + gap) << "line " << i;
-            }
-        }
-        EXPECT_EQ(points, b.points);
-    }
+    // Text keeps one empty row under the top edge and stays above the bottom one.
+    text_checks::check_name_spacing(expected, top_edge + 2, bottom_edge - 1);
 }
 
 TEST(PecNameText79, PointsAreNumberedAndContinuationsStandUnderTheText) {
-    for (const BlockLayout& b : expected) {
-        SCOPED_TRACE("total " + std::to_string(b.total));
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr);
-
-        int number = 0;
-        std::size_t width = 0;
-        for (const Line& l : block->lines) {
-            const std::string_view text = l.text;
-            if (leading_blanks(text) == 0) {
-                ++number;
-                width = label_width(text, number);
-                ASSERT_NE(width, 0u) << "point " << number << ": \"" << text << "\"";
-                EXPECT_LT(width, text.size()) << "point " << number << " has no text";
-            } else {
-                ASSERT_GT(number, 0) << "block opens with a continuation: \"" << text << "\"";
-                EXPECT_EQ(leading_blanks(text), width)
-                    << "point " << number << " continuation: \"" << text << "\"";
-                EXPECT_LT(width, text.size()) << "point " << number << " empty continuation";
-            }
-        }
-        EXPECT_EQ(number, b.points);
-    }
+    text_checks::check_name_points(expected);
 }
 
 TEST(PecNameText79, FirstPointNamesTheBlocksOwnTotal) {
     // A block copied from a neighbour and not reworded would name the wrong total.
-    for (const BlockLayout& b : expected) {
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr) << "total " << b.total;
-        ASSERT_FALSE(block->lines.empty()) << "total " << b.total;
-        EXPECT_TRUE(names_number(block->lines.front().text, b.total))
-            << "total " << b.total << ": \"" << block->lines.front().text << "\"";
-    }
+    text_checks::for_each_total(expected, [](const BlockLayout& b, const Keyed& block) {
+        ASSERT_FALSE(block.lines.empty());
+        EXPECT_TRUE(names_number(block.lines.front().text, b.total))
+            << "\"" << block.lines.front().text << "\"";
+    });
 }
 
 TEST(PecNameText79, TextIsPrintableAsciiAndNoLineIsCopiedAcrossBlocks) {
-    std::map<std::string, int> seen;  // wording without its label, to the total that has it
-    for (const BlockLayout& b : expected) {
-        const Keyed* block = find_block(b.family, b.total);
-        ASSERT_NE(block, nullptr) << "total " << b.total;
-        for (const Line& l : block->lines) {
-            for (char ch : l.text)
-                EXPECT_TRUE(ch >= 32 && ch <= 126)
-                    << "total " << b.total << " row " << l.row << " byte " << int(ch);
-            std::string_view body = l.text;
-            const std::size_t dot = body.find(". ");
-            if (dot != std::string_view::npos && dot <= 2 && leading_blanks(body) == 0)
-                body.remove_prefix(dot + 1);
-            body.remove_prefix(leading_blanks(body));
-            const auto [it, fresh] = seen.emplace(std::string(body), b.total);
-            EXPECT_TRUE(fresh) << "total " << b.total << " repeats total " << it->second
-                               << ": \"" << body << "\"";
-        }
-    }
+    text_checks::check_listed_wording(expected, &BlockLayout::total, text_checks::name_family,
+                                      "total");
 }
 
 }  // namespace
