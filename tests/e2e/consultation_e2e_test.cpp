@@ -1,0 +1,418 @@
+// One whole consultation with the real program, in real time, as the operator and
+// the customer see it: titles, name, date, summary, menu, the stones, the report
+// paged on the monitor, no printing, no second customer, the closing screen. Then
+// the two files it leaves behind, byte for byte.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+#include "settings.h"
+
+using namespace std::chrono_literals;
+using e2e::Launch;
+using e2e::PtySession;
+
+namespace {
+
+// PC colours by number.
+constexpr int blue = 1, light_grey = 7, light_blue = 9, light_green = 10, light_cyan = 11,
+              light_red = 12, light_magenta = 13, yellow = 14, white = 15;
+
+std::string dump_of(const PtySession& s) { return "\n" + s.dump(); }
+
+// The text at (col,row) is exactly `want`.
+::testing::AssertionResult shows(const PtySession& s, int col, int row, const std::string& want) {
+    // Count columns, not bytes: the glyphs are several bytes of UTF-8.
+    int len = 0;
+    for (unsigned char c : want)
+        if ((c & 0xC0) != 0x80) ++len;
+    std::string got = s.text(col, row, len);
+    if (got == want) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at column " << col << ", row " << row << " want \"" << want
+                                         << "\" but the screen shows \"" << got << "\"" << dump_of(s);
+}
+
+// Every visible character of `len` cells from (col,row) is in PC colour `fg` on black,
+// blinking or not as asked. Blanks carry no colour a user could see.
+::testing::AssertionResult coloured(const PtySession& s, int col, int row, int len, int fg, bool blink) {
+    int visible = 0;
+    for (int c = col; c < col + len; ++c) {
+        e2e::Cell cell = s.cell(c, row);
+        if (cell.text == " " || cell.text.empty()) continue;
+        ++visible;
+        int bg = e2e::pc_bg(cell);
+        if (e2e::pc_fg(cell) != fg || cell.blink != blink || (bg != 0 && bg != -1))
+            return ::testing::AssertionFailure()
+                   << "\"" << cell.text << "\" at column " << c << ", row " << row << " has colour "
+                   << e2e::pc_fg(cell) << " on " << bg << (cell.blink ? " blinking" : "") << ", want " << fg
+                   << " on black" << (blink ? " blinking" : "") << dump_of(s);
+    }
+    if (visible == 0)
+        return ::testing::AssertionFailure()
+               << "nothing visible at column " << col << ", row " << row << dump_of(s);
+    return ::testing::AssertionSuccess();
+}
+
+// A double-line frame with these corners and nothing else on its edges.
+::testing::AssertionResult double_frame(const PtySession& s, int top, int left, int bottom, int right) {
+    auto at = [&](int c, int r, const char* glyph) -> ::testing::AssertionResult {
+        if (s.text(c, r, 1) == glyph) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "frame " << top << "," << left << "-" << bottom << ","
+                                             << right << ": want " << glyph << " at column " << c
+                                             << ", row " << r << ", found \"" << s.text(c, r, 1) << "\""
+                                             << dump_of(s);
+    };
+    for (auto r : {at(left, top, "╔"), at(right, top, "╗"), at(left, bottom, "╚"), at(right, bottom, "╝")})
+        if (!r) return r;
+    for (int c = left + 1; c < right; ++c)
+        for (int r : {top, bottom})
+            if (auto ok = at(c, r, "═"); !ok) return ok;
+    for (int r = top + 1; r < bottom; ++r)
+        for (int c : {left, right})
+            if (auto ok = at(c, r, "║"); !ok) return ok;
+    return ::testing::AssertionSuccess();
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+    std::string s = text;
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string repeat(const std::string& piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The clock's text form in UTC (the child runs with TZ=UTC), with its line break.
+std::string utc_date_text(std::time_t t) {
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %04d\n", days[tm.tm_wday], months[tm.tm_mon],
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
+    return buf;
+}
+
+// Text files of the program: every line break is CR LF.
+std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+const std::vector<std::string> menu_lines = {
+    " 1. General character", " 2. Body-disease",          " 3. Marriage life",
+    " 4. Date characteristics ", " 5. Name characteristics ", " 6. Lucky dates",
+    " 7. Colors",            " 8. Stone",                 " 9. Exit",
+};
+
+// The readings menu as drawn, its plain lines in `plain` (the colour of the last clear).
+void check_menu(const PtySession& s, int plain) {
+    const std::string rule(28, '-');
+    EXPECT_TRUE(shows(s, 26, 2, rule));
+    EXPECT_TRUE(coloured(s, 26, 2, 28, plain, false));
+    EXPECT_TRUE(shows(s, 26, 3, "N  U  M  E  R  O  L  O  G  Y"));
+    EXPECT_TRUE(coloured(s, 26, 3, 28, light_green, true));
+    EXPECT_TRUE(shows(s, 26, 4, rule));
+    EXPECT_TRUE(coloured(s, 26, 4, 28, plain, false));
+    EXPECT_TRUE(double_frame(s, 5, 26, 23, 53));
+    EXPECT_TRUE(coloured(s, 26, 5, 28, plain, false));
+    for (int r = 6; r <= 22; ++r) {
+        bool has_line = r % 2 == 0;
+        std::string inside = has_line ? " " + menu_lines[(r - 6) / 2] : "";
+        EXPECT_TRUE(shows(s, 27, r, padded(inside, 26))) << "menu row " << r;
+        if (has_line) {
+            EXPECT_TRUE(coloured(s, 28, r, 25, plain, false));
+        }
+    }
+    EXPECT_TRUE(shows(s, 30, 24, "Enter your choice :"));
+    EXPECT_TRUE(coloured(s, 30, 24, 19, light_blue, false));
+}
+
+bool menu_ready(const PtySession& s) {
+    return s.text(30, 24, 19) == "Enter your choice :" && s.text(28, 22, 8) == " 9. Exit";
+}
+
+}  // namespace
+
+TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
+    e2e::TempDir dir;
+    const std::time_t launched = std::time(nullptr);
+    PtySession s(Launch{.program = NUMEROLOGY_PROGRAM, .cwd = dir.path(), .env = {{"TZ", "UTC"}}});
+
+    // --- name entry, after the titles and credits (about 24 s)
+    const std::string name_prompt = "ENTER YOUR FULL NAME WITH INITIAL : ";
+    ASSERT_TRUE(s.wait_for(
+        [&](const PtySession& p) {
+            return p.text(19, 3, 36) == name_prompt && p.cursor() == std::pair{25, 5};
+        },
+        60s, "the name prompt typed out and the cursor in the name field"));
+    const std::time_t prompted = std::time(nullptr);
+    EXPECT_TRUE(double_frame(s, 1, 1, 6, 80));
+    EXPECT_TRUE(coloured(s, 19, 3, 36, light_cyan, false));
+
+    s.send("asha devi");
+    ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text(25, 5, 9) == "asha devi"; }, 10s,
+                           "the typed name in the field"));
+    s.send(e2e::keys::enter);
+    const std::string name_question = "IF ANY CORRECTIONS IN YOUR NAME (Y/N):";
+    ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(20, 12, 38) == name_question; }, 15s,
+                           "the name correction question"));
+    EXPECT_TRUE(double_frame(s, 7, 1, 13, 79));
+    EXPECT_TRUE(shows(s, 5, 9, "Your Good name is          : ASHA DEVI"));
+    EXPECT_TRUE(coloured(s, 34, 9, 9, light_cyan, false));
+    EXPECT_TRUE(coloured(s, 20, 12, 38, light_magenta, true));
+    s.send("N\r");
+
+    // --- birth-date entry
+    const std::string date_prompt = " ENTER DATE OF BIRTH (DD-MM-YYYY) : ";
+    ASSERT_TRUE(s.wait_for(
+        [&](const PtySession& p) {
+            return p.text(15, 3, 36) == date_prompt && p.cursor() == std::pair{56, 3};
+        },
+        15s, "the date prompt typed out and the cursor after it"));
+    EXPECT_TRUE(double_frame(s, 2, 1, 4, 79));
+    s.send("05-03-1980\r");
+    const std::string date_question = "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):";
+    ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(20, 12, 47) == date_question; }, 10s,
+                           "the date correction question"));
+    EXPECT_TRUE(shows(s, 56, 3, "05-03-1980"));
+    EXPECT_TRUE(coloured(s, 20, 12, 47, light_magenta, true));
+    s.send("N\r");
+
+    // --- the number summary: heading in one colour, the lines below in the next
+    const std::string heading = "Mr/Mrs 'ASHA DEVI' your Numbers are :-";
+    const std::pair<int, std::string> summary[] = {
+        {10, "Name Number   : 8 ( for lucky clolrs )"},
+        {12, "Birth Number  : 5 ( for marriage Matching )"},
+        {14, "Fate Number   : 8 ( also for marriage Matching )"},
+        {16, "Friendly Number     : 1, 4, 5, 6, 7."},
+        {18, "Nuteral Number      : 3, 8, 9."},
+        {20, "Unfavourable Number : 2."},
+    };
+    ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(15, 20, 24) == summary[5].second; },
+                           10s, "the whole summary"));
+    s.settle();
+    EXPECT_TRUE(double_frame(s, 7, 12, 21, 68));
+    EXPECT_TRUE(coloured(s, 12, 7, 57, white, false)) << "the frame is drawn in the colour of the clear";
+    EXPECT_TRUE(shows(s, 13, 8, padded("  " + heading, 55)));
+    const int c = e2e::pc_fg(s.cell(15, 8));
+    ASSERT_GE(c, 1) << "heading colour" << dump_of(s);
+    ASSERT_LE(c, 13) << "heading colour" << dump_of(s);
+    EXPECT_TRUE(coloured(s, 15, 8, int(heading.size()), c, false));
+    for (int r = 9; r <= 20; ++r) {
+        std::string line;
+        for (const auto& [row, text] : summary)
+            if (row == r) line = text;
+        EXPECT_TRUE(shows(s, 13, r, padded(line.empty() ? "" : "  " + line, 55))) << "summary row " << r;
+        if (!line.empty()) {
+            EXPECT_TRUE(coloured(s, 15, r, int(line.size()), c + 1, false));
+        }
+    }
+    EXPECT_FALSE(s.cursor_visible()) << "the summary hides the cursor";
+
+    // --- the menu, first drawn in the colour the summary left for its clear
+    s.send(" ");
+    ASSERT_TRUE(s.wait_for(menu_ready, 10s, "the readings menu"));
+    s.settle();
+    {
+        SCOPED_TRACE("first menu");
+        check_menu(s, c + 1);
+    }
+
+    // --- the stones for Birth Number 5 and Name Number 8
+    s.send("8\r");
+    ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text(27, 17, 14) == " Metal - GOLD "; }, 10s,
+                           "the stones screen"));
+    s.settle();
+    {
+        SCOPED_TRACE("stones");
+        // The title is written over the frame's top edge.
+        EXPECT_TRUE(shows(s, 25, 5, "╔" + repeat("═", 12) + " S T O N E " + repeat("═", 11) + "╗"));
+        const std::pair<int, int> title_colours[] = {{39, light_red}, {41, light_magenta}, {43, yellow},
+                                                     {45, light_cyan}, {47, light_green}};
+        for (auto [col, colour] : title_colours) EXPECT_TRUE(coloured(s, col, 5, 1, colour, true));
+        for (int r = 6; r <= 19; ++r) {
+            EXPECT_TRUE(shows(s, 25, r, "║")) << "row " << r;
+            EXPECT_TRUE(shows(s, 60, r, "║")) << "row " << r;
+        }
+        EXPECT_TRUE(shows(s, 25, 20, "╚" + repeat("═", 34) + "╝"));
+        EXPECT_TRUE(shows(s, 28, 7, "FAVOURATE GEM FOR NUMBER(5)"));
+        EXPECT_TRUE(shows(s, 28, 8, std::string(27, '-')));
+        EXPECT_TRUE(coloured(s, 28, 7, 27, white, false));
+        EXPECT_TRUE(shows(s, 27, 10, " DIAMOND "));
+        EXPECT_TRUE(coloured(s, 27, 10, 9, white, true));
+        EXPECT_TRUE(shows(s, 27, 11, " Metal - SILVER, PLATINUM "));
+        EXPECT_TRUE(coloured(s, 27, 11, 26, white, false));
+        EXPECT_TRUE(shows(s, 28, 13, "FAVOURATE GEM FOR NAME(8)"));
+        EXPECT_TRUE(shows(s, 28, 14, std::string(22, '-')));
+        EXPECT_TRUE(shows(s, 27, 15, " LAPIZ, GRAY OPAL, LABRADORITE,"));
+        EXPECT_TRUE(coloured(s, 27, 15, 31, light_grey, true));
+        EXPECT_TRUE(shows(s, 27, 16, "  AQUAMARINE"));
+        EXPECT_TRUE(coloured(s, 27, 16, 12, light_grey, true));
+        EXPECT_TRUE(shows(s, 27, 17, " Metal - GOLD "));
+        EXPECT_TRUE(coloured(s, 27, 17, 14, yellow, false));
+    }
+
+    // --- back at the menu, now drawn in white; then leave it
+    s.send(" ");
+    ASSERT_TRUE(s.wait_for(menu_ready, 10s, "the menu after the stones"));
+    s.settle();
+    {
+        SCOPED_TRACE("menu after a reading");
+        check_menu(s, white);
+    }
+    s.send("9\r");
+
+    // --- delivery: page the report on the monitor
+    const std::string delivery = "Do you want report in ( Printer / Monitor / Cancel )";
+    auto delivery_asked = [&](const PtySession& p) { return p.text(14, 13, 52) == delivery; };
+    ASSERT_TRUE(s.wait_for(delivery_asked, 10s, "the delivery question"));
+    s.settle();
+    for (int col : {38, 48, 58}) EXPECT_TRUE(coloured(s, col, 13, 1, yellow, false)) << "an initial";
+    for (auto [col, len] : {std::pair{14, 24}, {39, 9}, {49, 9}, {59, 7}})
+        EXPECT_TRUE(coloured(s, col, 13, len, white, false));
+    s.send("M\r");
+    ASSERT_TRUE(s.wait_for_text("-- More --", 10s));
+    s.settle();
+    // Tab, 21 blanks, SO as ♫, the title, DC4 as ¶, 10 blanks, then the date text.
+    const auto title_at = s.find("♫ NUMEROLOGY ¶");
+    ASSERT_TRUE(title_at.has_value()) << "the report's title line on the first screenful" << dump_of(s);
+    EXPECT_EQ(title_at->first, 30) << dump_of(s);
+    const int title_row = title_at->second;
+    EXPECT_TRUE(shows(s, 1, title_row, std::string(29, ' ')));
+    const std::string shown_date = s.text(54, title_row, 24);
+    EXPECT_TRUE(shows(s, 43, title_row, "¶" + std::string(10, ' ')));
+    EXPECT_TRUE(shows(s, 9, title_row + 3, "NAME : ASHA DEVI"));
+    EXPECT_TRUE(shows(s, 9, title_row + 4, "DOB  : 5/3/1980"));
+    EXPECT_FALSE(s.contains("* * *")) << "the end of the report came before the prompt" << dump_of(s);
+    s.send(" ");
+    ASSERT_TRUE(s.wait_for_text("* * *", 10s));
+    s.settle();
+    EXPECT_FALSE(s.contains("-- More --")) << dump_of(s);
+    EXPECT_TRUE(s.contains("e-Mail : " + std::string(settings::contact_email))) << dump_of(s);
+    EXPECT_FALSE(delivery_asked(s)) << "the question came back before the key" << dump_of(s);
+    s.send(" ");
+    ASSERT_TRUE(s.wait_for(
+        [&](const PtySession& p) { return delivery_asked(p) && !p.contains("* * *"); }, 10s,
+        "the delivery question again"));
+
+    // --- cancel, and no second customer
+    s.send("C\r");
+    const std::string another = "DO YOU ENTER ANOTHER NAME (Y/N) : ";
+    ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(24, 13, 34) == another; }, 10s,
+                           "the next-customer question"));
+    s.settle();
+    EXPECT_TRUE(coloured(s, 24, 13, 34, yellow, true));
+    s.send("N\r");
+
+    // --- the closing screen, once both lines have swept across
+    ASSERT_TRUE(s.wait_for(
+        [](const PtySession& p) { return p.text(79, 18, 1) == "─" && p.text(1, 25, 1) == "─"; }, 15s,
+        "the two lines of the closing screen"));
+    s.settle();
+    {
+        SCOPED_TRACE("closing screen");
+        // The left copies fall, the right ones rise, the diagonal crosses: a large N.
+        std::vector<std::string> rows(26, std::string(80, ' '));
+        auto put = [&](int col, int row) { rows[row].replace(col - 1, 10, "NUMEROLOGY"); };
+        for (int i = 1; i <= 11; ++i) {
+            put(20, i + 3);
+            put(50, 15 - i);
+        }
+        for (int i = 1; i <= 6; ++i) {
+            put(29 + i, 3 + i);
+            put(41 - i, 15 - i);
+        }
+        for (int r = 1; r <= 17; ++r) {
+            EXPECT_TRUE(shows(s, 1, r, rows[r])) << "row " << r;
+            if (r >= 4 && r <= 14) {
+                EXPECT_TRUE(coloured(s, 1, r, 80, blue, false));
+            }
+        }
+        const std::string line = repeat("─", 79) + " ";
+        EXPECT_TRUE(shows(s, 1, 18, line));
+        EXPECT_TRUE(shows(s, 1, 25, line));
+        EXPECT_TRUE(shows(s, 1, 19, padded(" Any doubt contact :", 80)));
+        EXPECT_TRUE(coloured(s, 1, 19, 20, white, false));
+        EXPECT_TRUE(shows(s, 1, 21, padded(settings::contact_name, 80)));
+        EXPECT_TRUE(shows(s, 1, 22, padded(settings::contact_address, 80)));
+        EXPECT_TRUE(shows(s, 1, 24, padded(std::string(" Email - ") + settings::contact_email, 80)));
+        EXPECT_TRUE(coloured(s, 1, 24, 9, white, false));
+        EXPECT_TRUE(coloured(s, 10, 24, int(std::string(settings::contact_email).size()), yellow, true));
+    }
+    ASSERT_TRUE(s.running()) << "the closing screen waits for a key";
+    s.send(" ");
+    ASSERT_TRUE(s.wait_exit(10s));
+    ASSERT_TRUE(s.status()->exited);
+    EXPECT_EQ(s.status()->code, 0);
+    EXPECT_TRUE(s.terminal_restored());
+
+    // --- the files: the date is the moment name entry began, in the child's zone
+    const std::string report = read_file(dir.path() + "/Data.txt");
+    const std::string log = read_file(dir.path() + "/numerology.txt");
+    const std::string title_prefix = "\r\n\t" + std::string(21, ' ') + "\x0e NUMEROLOGY \x14" + std::string(10, ' ');
+    ASSERT_EQ(report.compare(0, title_prefix.size(), title_prefix), 0) << report;
+    const std::string date = report.substr(title_prefix.size(), 24) + "\n";
+    EXPECT_TRUE(std::regex_match(date, std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
+                                                  "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                                                  "[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\n")))
+        << date;
+    bool in_window = false;
+    for (std::time_t t = launched; t <= prompted; ++t) in_window = in_window || utc_date_text(t) == date;
+    EXPECT_TRUE(in_window) << "date text \"" << date << "\" is not a UTC moment between the start ("
+                           << utc_date_text(launched) << ") and the name prompt (" << utc_date_text(prompted)
+                           << ")";
+    EXPECT_EQ(shown_date + "\n", date) << "the pager shows the date of the file";
+
+    const std::string want_report = crlf(
+        "\n\t                     \x0e NUMEROLOGY \x14          " + date +
+        "\n\n\tNAME : ASHA DEVI"
+        "\n\tDOB  : 5/3/1980\n"
+        "\n\n\tName Number         : 8"
+        "\n\n\tBirth Number        : 5"
+        "\n\n\tFate Number         : 8"
+        "\n\n\tFriendly Number     : 1, 4, 5, 6, 7."
+        "\n\n\tNuteral Number      : 3, 8, 9."
+        "\n\n\tUnfavourable Number : 2."
+        "\n\n\tStone for Number    :"
+        " DIAMOND. "
+        "\n\t\t\t      Metal- SILVER, PLATINUM. "
+        "\n\n\tStone for Name      :"
+        " LAPIZ, GRAY OPAL, LABRADORITE,"
+        "\n\t\t\t      AQUAMARINE."
+        "\n\t\t\t      Metal- GOLD. "
+        "\n\n"
+        "\n\n\tContact: "
+        "\n\n\tName   : " + std::string(settings::contact_name) +
+        "\n\tphone  : " + settings::contact_phone +
+        "\n\te-Mail : " + settings::contact_email + "\n"
+        "\n\t\t\t\t* * *");
+    EXPECT_EQ(report, want_report);
+
+    const std::string want_log = crlf("\nDATE : " + date +
+                                      "NAME : ASHA DEVI"
+                                      "\nDOB  : 5/3/1980\n"
+                                      "\t\t\t--------------\n");
+    EXPECT_EQ(log, want_log);
+}
