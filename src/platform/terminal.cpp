@@ -256,6 +256,7 @@ struct Terminal::Impl {
     std::string print_command;
     SCREEN* scr = nullptr;
     bool is_open = false;
+    bool last_column_apart = false;  // see render()
 
     KeyDecoder decoder{KeyDecoder::Charset::utf8};
     std::deque<int> keys;
@@ -312,6 +313,7 @@ struct Terminal::Impl {
 bool Terminal::Impl::start() {
     std::setlocale(LC_CTYPE, "");  // only the character set: numbers keep the C format
     const char* codeset = nl_langinfo(CODESET);
+    last_column_apart = std::strcmp(codeset, "UTF-8") != 0;
     if (std::strncmp(codeset, "ISO-8859-1", 10) == 0 || std::strcmp(codeset, "ISO-8859-15") == 0)
         decoder = KeyDecoder(KeyDecoder::Charset::latin1);
 
@@ -499,14 +501,34 @@ void Terminal::Impl::render() {
     }
     int scale = latest.width == 40 ? 2 : 1;  // 40 columns: every cell two columns wide
     bool changed = all;
+    // Outside UTF-8, ncurses sends a run of one character as the character and a
+    // repeat count, and some emulators (libvterm, and the terminals built on it)
+    // take a run that ends just short of the last column as one that filled it:
+    // the glyph sent next for the last column lands on the following line. So the
+    // last column goes in a second update, after an explicit cursor move.
+    bool apart = last_column_apart && scale == 1;
+    int last_col = apart ? latest.width - 1 : latest.width;
+    int first_late_row = 0;
     for (int r = 1; r <= TextScreen::rows; ++r)
         for (int c = 1; c <= latest.width; ++c) {
             const Cell& cell = latest.at(c, r);
             if (!all && cell == shown.at(c, r)) continue;
             changed = true;
+            if (c > last_col) {
+                if (!first_late_row) first_late_row = r;
+                continue;
+            }
             put_cell(r - 1, (c - 1) * scale, cell);
             if (scale == 2) put_cell(r - 1, (c - 1) * 2 + 1, Cell{' ', cell.attr});
         }
+    if (first_late_row) {
+        wnoutrefresh(stdscr);
+        doupdate();
+        mvcur(-1, -1, first_late_row - 1, latest.width - 1);  // from "anywhere": an absolute move
+        for (int r = first_late_row; r <= TextScreen::rows; ++r)
+            if (all || !(latest.at(latest.width, r) == shown.at(latest.width, r)))
+                put_cell(r - 1, latest.width - 1, latest.at(latest.width, r));
+    }
     int want = latest.cursor ? 1 : 0;
     if (want != cursor_state) {
         curs_set(want);
