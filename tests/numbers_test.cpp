@@ -354,3 +354,26 @@ TEST_F(NumbersTest, TwoProgramsAppendingNeverMixTheirEntries) {
     EXPECT_EQ(count[0], entries);
     EXPECT_EQ(count[1], entries);
 }
+
+TEST_F(NumbersTest, ReadOnlyFolderIsToldAndTheNextCustomerTriesAgain) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    std::vector<std::string> told;
+    term.on_present = [&](const platform::TextScreen& s) {
+        std::string r = s.row_text(25);
+        if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
+    };
+    name();
+    number();
+    fpp.close();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0].substr(0, 41), "Cannot open numerology.txt: Permission de");
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    term.type("SITA\nN\n05-03-1980\nN\n ");
+    name();
+    number();
+    fpp.close();
+    EXPECT_NE(slurp("numerology.txt").find("NAME : SITA"), std::string::npos);
+    EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+}
