@@ -169,6 +169,20 @@ std::vector<char*> c_strings(std::vector<std::string>& v) {
     return out;
 }
 
+// Everything exec needs, prepared before the fork so the child only calls exec.
+struct ChildStart {
+    explicit ChildStart(const Launch& launch)
+        : cwd(std::filesystem::absolute(launch.cwd).string()), env_s(child_env(launch, cwd)),
+          argv_s{launch.program} {
+        argv_s.insert(argv_s.end(), launch.args.begin(), launch.args.end());
+        envp = c_strings(env_s);
+        argv = c_strings(argv_s);
+    }
+    std::string cwd;
+    std::vector<std::string> env_s, argv_s;
+    std::vector<char*> envp, argv;
+};
+
 ExitStatus decode_status(int st) {
     ExitStatus s;
     if (WIFEXITED(st)) {
@@ -249,12 +263,7 @@ const VTermScreenCallbacks VtermCallbacks::screen = {
     nullptr, &VtermCallbacks::sb_pushline, nullptr};
 
 PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.rows) {
-    std::string cwd = std::filesystem::absolute(launch.cwd).string();
-    std::vector<std::string> env = child_env(launch, cwd);
-    std::vector<std::string> argv_s{launch.program};
-    argv_s.insert(argv_s.end(), launch.args.begin(), launch.args.end());
-    std::vector<char*> envp = c_strings(env);
-    std::vector<char*> argv = c_strings(argv_s);
+    ChildStart start(launch);
 
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
@@ -303,7 +312,7 @@ PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.
         int e = err_pipe[1];
         if (e > 3) close_range(3, e - 1, 0);
         close_range(e + 1, ~0U, 0);
-        if (chdir(cwd.c_str()) == 0) execve(argv[0], argv.data(), envp.data());
+        if (chdir(start.cwd.c_str()) == 0) execve(start.argv[0], start.argv.data(), start.envp.data());
         int code = errno;
         [[maybe_unused]] auto n = write(e, &code, sizeof code);
         _exit(127);
@@ -710,19 +719,14 @@ PipedRun run_piped(const Launch& launch, Stream in, Stream out, milliseconds tim
         to_close.push_back(out_pipe[1]);
     }
 
-    std::string cwd = std::filesystem::absolute(launch.cwd).string();
-    std::vector<std::string> env = child_env(launch, cwd);
-    std::vector<std::string> argv_s{launch.program};
-    argv_s.insert(argv_s.end(), launch.args.begin(), launch.args.end());
-    std::vector<char*> envp = c_strings(env);
-    std::vector<char*> argv = c_strings(argv_s);
+    ChildStart start(launch);
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, child_in, 0);
     posix_spawn_file_actions_adddup2(&fa, child_out, 1);
     posix_spawn_file_actions_adddup2(&fa, err_pipe[1], 2);
-    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    posix_spawn_file_actions_addchdir_np(&fa, start.cwd.c_str());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t all, none;
@@ -733,7 +737,7 @@ PipedRun run_piped(const Launch& launch, Stream in, Stream out, milliseconds tim
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
                                         POSIX_SPAWN_SETSIGMASK);
     pid_t pid;
-    int rc = posix_spawn(&pid, argv[0], &fa, &attr, argv.data(), envp.data());
+    int rc = posix_spawn(&pid, start.argv[0], &fa, &attr, start.argv.data(), start.envp.data());
     posix_spawn_file_actions_destroy(&fa);
     posix_spawnattr_destroy(&attr);
     for (int fd : to_close) close(fd);
