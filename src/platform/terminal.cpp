@@ -1,13 +1,22 @@
-// The terminal backend. ncurses does the output: the text screen is compared with
-// the copy shown last and only changed cells are handed over, and ncurses sends
-// the least it can for them. Input bypasses ncurses: standard input is polled
-// together with a pipe that the signal handlers write to, so every wait blocks
-// without a polling loop and a signal wakes it. Signal handlers only record; the
-// waits act on what they recorded. A crash restores the terminal from the handler
-// with a prepared string and then takes its normal course.
+// The terminal backend. The terminal's own control strings come from terminfo; the
+// drawing is ours: the text screen is compared with the copy shown last, and only
+// changed cells are sent, with the pen (colours, video attributes, line set) and
+// the cursor position of the terminal kept in mind from one update to the next,
+// so that a one-cell change costs a cursor move and the glyph. Each update leaves
+// in one write. Runs of one character are sent as they are, never as a repeat
+// count: some emulators misplace the cell after a repeat that ends one short of
+// the last column. Input bypasses curses: standard input is polled together with a
+// pipe that the signal handlers write to, so every wait blocks without a polling
+// loop and a signal wakes it. Signal handlers only record; the waits act on what
+// they recorded. A crash restores the terminal from the handler with a prepared
+// string and then takes its normal course.
 #include "platform/terminal.h"
 
 #include <curses.h>
+#include <term.h>
+// term.h names every capability as a macro; these two are names of ours.
+#undef cursor_visible
+#undef tone
 
 #include <fcntl.h>
 #include <glob.h>
@@ -31,7 +40,7 @@
 #include <ctime>
 #include <cwchar>
 #include <deque>
-#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,9 +125,9 @@ timespec mono_now() {
     return t;
 }
 
-timespec add_ms(timespec t, long ms) {
-    t.tv_sec += ms / 1000;
-    t.tv_nsec += (ms % 1000) * 1000000L;
+timespec add_ns(timespec t, long long ns) {
+    t.tv_sec += static_cast<time_t>(ns / 1000000000LL);
+    t.tv_nsec += static_cast<long>(ns % 1000000000LL);
     if (t.tv_nsec >= 1000000000L) {
         t.tv_nsec -= 1000000000L;
         ++t.tv_sec;
@@ -129,15 +138,24 @@ timespec add_ms(timespec t, long ms) {
     return t;
 }
 
+timespec add_ms(timespec t, long ms) { return add_ns(t, ms * 1000000LL); }
+
 // a - b in nanoseconds.
 long long diff_ns(timespec a, timespec b) {
     return (static_cast<long long>(a.tv_sec) - b.tv_sec) * 1000000000LL + (a.tv_nsec - b.tv_nsec);
 }
 
-// A terminfo string without its padding marks, for writing out directly.
-void append_cap(const char* name, const char* fallback) {
-    const char* s = tigetstr(const_cast<char*>(name));
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) s = fallback;
+// A terminfo string, or nullptr when the terminal has none.
+const char* cap(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1) || *s == '\0') return nullptr;
+    return s;
+}
+
+bool flag(const char* name) { return tigetflag(name) > 0; }
+
+// A control string without its padding marks: nothing here waits on a slow line.
+void append_unpadded(std::string& out, const char* s) {
     if (s == nullptr) return;
     for (; *s; ++s) {
         if (s[0] == '$' && s[1] == '<') {
@@ -147,7 +165,16 @@ void append_cap(const char* name, const char* fallback) {
                 continue;
             }
         }
-        if (reset_length + 1 < sizeof reset_string) reset_string[reset_length++] = *s;
+        out += *s;
+    }
+}
+
+void append_reset(const char* s) {
+    std::string part;
+    append_unpadded(part, s);
+    if (reset_length + part.size() < sizeof reset_string) {
+        std::memcpy(reset_string + reset_length, part.data(), part.size());
+        reset_length += part.size();
     }
 }
 
@@ -177,42 +204,41 @@ int find_speaker() {
 }
 
 // PC colour numbers run blue, green, red from bit 0; ANSI ones red, green, blue.
-constexpr std::array<short, 8> ansi_of_pc = {
-    COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
-};
+constexpr std::array<short, 8> ansi_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// The line-drawing set of the terminal, for character sets without the PC glyphs.
-chtype acs_for(std::uint8_t b) {
+// The line-drawing character (as the VT100 names it in acsc) that stands for a
+// byte, for character sets without the PC glyphs; 0 for none.
+char acs_for(std::uint8_t b) {
     using namespace cp437;
     switch (box_arms(b)) {
-    case arm_up | arm_down: return ACS_VLINE;
-    case arm_left | arm_right: return ACS_HLINE;
-    case arm_down | arm_right: return ACS_ULCORNER;
-    case arm_down | arm_left: return ACS_URCORNER;
-    case arm_up | arm_right: return ACS_LLCORNER;
-    case arm_up | arm_left: return ACS_LRCORNER;
-    case arm_up | arm_down | arm_right: return ACS_LTEE;
-    case arm_up | arm_down | arm_left: return ACS_RTEE;
-    case arm_up | arm_left | arm_right: return ACS_BTEE;
-    case arm_down | arm_left | arm_right: return ACS_TTEE;
-    case arm_up | arm_down | arm_left | arm_right: return ACS_PLUS;
+    case arm_up | arm_down: return 'x';
+    case arm_left | arm_right: return 'q';
+    case arm_down | arm_right: return 'l';
+    case arm_down | arm_left: return 'k';
+    case arm_up | arm_right: return 'm';
+    case arm_up | arm_left: return 'j';
+    case arm_up | arm_down | arm_right: return 't';
+    case arm_up | arm_down | arm_left: return 'u';
+    case arm_up | arm_left | arm_right: return 'v';
+    case arm_down | arm_left | arm_right: return 'w';
+    case arm_up | arm_down | arm_left | arm_right: return 'n';
     default: break;
     }
     switch (b) {
-    case 0xB0: case 0xB1: case 0xB2: return ACS_CKBOARD;
-    case 0xDB: return ACS_BLOCK;
-    case 0x04: return ACS_DIAMOND;
-    case 0x07: case 0xF9: return ACS_BULLET;
-    case 0x18: return ACS_UARROW;
-    case 0x19: return ACS_DARROW;
-    case 0x1A: return ACS_RARROW;
-    case 0x1B: return ACS_LARROW;
-    case 0x9C: return ACS_STERLING;
-    case 0xE3: return ACS_PI;
-    case 0xF1: return ACS_PLMINUS;
-    case 0xF2: return ACS_GEQUAL;
-    case 0xF3: return ACS_LEQUAL;
-    case 0xF8: return ACS_DEGREE;
+    case 0xB0: case 0xB1: case 0xB2: return 'a';
+    case 0xDB: return '0';
+    case 0x04: return '`';
+    case 0x07: case 0xF9: return '~';
+    case 0x18: return '-';
+    case 0x19: return '.';
+    case 0x1A: return '+';
+    case 0x1B: return ',';
+    case 0x9C: return '}';
+    case 0xE3: return '{';
+    case 0xF1: return 'g';
+    case 0xF2: return 'z';
+    case 0xF3: return 'y';
+    case 0xF8: return 'f';
     default: return 0;
     }
 }
@@ -237,32 +263,62 @@ struct Snapshot {
     }
 };
 
+// Video attributes as this file counts them.
+constexpr unsigned v_bold = 1;
+constexpr unsigned v_blink = 2;
+constexpr unsigned v_reverse = 4;
+constexpr unsigned v_underline = 8;
+
 }  // namespace
 
 struct Terminal::Impl {
-    // How one byte is drawn: a wide character, or a narrow one (line set or ASCII).
+    // How one byte is drawn: its bytes in the locale's character set (or a line
+    // set or ASCII character), and whether it needs the line set switched on.
     struct Glyph {
-        bool wide = false;
-        wchar_t wc = L' ';
-        chtype ch = ' ';
+        char bytes[MB_LEN_MAX > 8 ? MB_LEN_MAX : 8] = {' '};
+        std::uint8_t length = 1;
+        bool acs = false;
     };
     // How one attribute byte is drawn.
     struct Look {
-        attr_t attrs = A_NORMAL;
-        short pair = 0;
+        unsigned video = 0;
+        short fg = -1;  // -1: no colour set
+        short bg = -1;
         bool hidden = false;  // no colours to hide the glyph with: draw a blank
+    };
+    // What the terminal's pen holds.
+    struct Pen {
+        bool known = false;
+        unsigned video = 0;
+        bool acs = false;
+        short fg = -1;  // -1: the terminal's own colour
+        short bg = -1;
+    };
+    // The control strings used, nullptr where the terminal has none.
+    struct Caps {
+        const char *cup = nullptr, *hpa = nullptr, *vpa = nullptr, *cuf = nullptr, *cuf1 = nullptr,
+                   *cub1 = nullptr, *cr = nullptr, *home = nullptr, *clear = nullptr;
+        const char *sgr = nullptr, *sgr0 = nullptr, *bold = nullptr, *blink = nullptr, *rev = nullptr,
+                   *smul = nullptr, *smacs = nullptr, *rmacs = nullptr, *enacs = nullptr;
+        const char *setaf = nullptr, *setab = nullptr, *op = nullptr;
+        const char *civis = nullptr, *cnorm = nullptr, *smcup = nullptr, *rmcup = nullptr;
+        const char *smir = nullptr, *rmir = nullptr, *ich1 = nullptr, *ech = nullptr, *el = nullptr;
+        bool am = false, xenl = false, msgr = false, bce = false;
     };
 
     std::string print_command;
-    SCREEN* scr = nullptr;
+    TERMINAL* term = nullptr;
     bool is_open = false;
-    bool last_column_apart = false;  // see render()
+    bool away = false;  // the terminal is back with the shell (stopped)
+    struct termios prog_tty {};
 
     KeyDecoder decoder{KeyDecoder::Charset::utf8};
     std::deque<int> keys;
     bool input_ended = false;
     timespec last_input{};
 
+    Caps caps;
+    int palette = 0;  // colours used: 16, 8 or 0
     std::array<Glyph, 256> glyphs{};
     std::array<Look, 256> looks{};
 
@@ -270,7 +326,13 @@ struct Terminal::Impl {
     Snapshot shown;      // what the terminal shows of it
     bool have_latest = false;
     bool repaint = true;  // the terminal holds nothing we can build on
-    int cursor_state = -1;
+    int cursor_state = -1;  // cursor shown (1), hidden (0), not known (-1)
+
+    // The terminal's state as our output leaves it.
+    Pen pen;
+    int at_y = -1;  // cursor row and column from 0; -1: not known
+    int at_x = -1;
+    std::string out;  // one update, sent in one go
 
     int rows = 0;
     int cols = 0;
@@ -287,10 +349,22 @@ struct Terminal::Impl {
 
     bool start();
     void close();
+    void enter();
+    void leave();
+    void forget();
+    void send();
 
+    void plan_caps();
     void plan_glyphs();
     void plan_looks();
-    void put_cell(int y, int x, const Cell& c);
+
+    const Glyph& glyph_of(const Cell& c, int part) const;
+    bool blank(const Cell& c, int part) const;
+    bool erasable(const Look& l) const;
+    void set_pen(const Look& l, const Glyph& g);
+    void move_to(int y, int x);
+    void put_at(int y, int x, const Cell& c, int part);
+    void put_corner(int y, int x, const Cell& c, int part);
     void render();
     void show_too_small();
     void update_size();
@@ -313,45 +387,43 @@ struct Terminal::Impl {
 bool Terminal::Impl::start() {
     std::setlocale(LC_CTYPE, "");  // only the character set: numbers keep the C format
     const char* codeset = nl_langinfo(CODESET);
-    last_column_apart = std::strcmp(codeset, "UTF-8") != 0;
     if (std::strncmp(codeset, "ISO-8859-1", 10) == 0 || std::strcmp(codeset, "ISO-8859-15") == 0)
         decoder = KeyDecoder(KeyDecoder::Charset::latin1);
 
+    int err = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &err) != OK || flag("hc") || flag("gn")) {
+        if (cur_term) del_curterm(cur_term);
+        const char* name = std::getenv("TERM");
+        std::fprintf(stderr, "numerology: cannot use this terminal (TERM=%s)\n", name ? name : "");
+        return false;
+    }
+    term = cur_term;
+    plan_caps();
+    if (!caps.cup) {
+        const char* name = std::getenv("TERM");
+        del_curterm(term);
+        term = nullptr;
+        std::fprintf(stderr, "numerology: this terminal cannot place the cursor (TERM=%s)\n", name ? name : "");
+        return false;
+    }
+
     if (tcgetattr(STDIN_FILENO, &saved_tty) == 0) have_saved_tty = true;
-    // The handlers found before ncurses set up its own come back at close.
+    // Keys come one by one as typed, unechoed and untranslated; Ctrl-C, Ctrl-Z and
+    // flow control are keys too.
+    prog_tty = saved_tty;
+    prog_tty.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    prog_tty.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL);
+    prog_tty.c_cc[VMIN] = 1;
+    prog_tty.c_cc[VTIME] = 0;
     for (int s : recorded_signals) sigaction(s, nullptr, &old_actions[s]);
     for (int s : fatal_signals) sigaction(s, nullptr, &old_actions[s]);
-
-    use_tioctl(TRUE);  // the real window size wins over LINES and COLUMNS
-    scr = newterm(nullptr, stdout, stdin);
-    if (!scr) {
-        const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "numerology: cannot use this terminal (TERM=%s)\n", term ? term : "");
-        return false;
-    }
-    set_term(scr);
     is_open = true;
-    const char* cup = tigetstr("cup");
-    if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
-        const char* term = std::getenv("TERM");
-        close();
-        std::fprintf(stderr, "numerology: this terminal cannot place the cursor (TERM=%s)\n", term ? term : "");
-        return false;
-    }
-
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);
-    typeahead(-1);  // keys waiting must not cut an update short
-    scrollok(stdscr, FALSE);
 
     reset_length = 0;
-    append_cap("cnorm", "\033[?25h");
-    append_cap("sgr0", "\033[0m");
-    append_cap("op", nullptr);
-    append_cap("rmcup", nullptr);
+    append_reset(caps.cnorm ? caps.cnorm : "\033[?25h");
+    append_reset(caps.sgr0 ? caps.sgr0 : "\033[0m");
+    append_reset(caps.op);
+    append_reset(caps.rmcup);
 
     plan_glyphs();
     plan_looks();
@@ -364,7 +436,6 @@ bool Terminal::Impl::start() {
     tstp_seen = 0;
     cont_seen = 0;
 
-    // Ours replace whatever ncurses set up.
     struct sigaction sa {};
     sa.sa_handler = on_signal;
     sigemptyset(&sa.sa_mask);
@@ -376,6 +447,7 @@ bool Terminal::Impl::start() {
     fa.sa_flags = SA_RESETHAND | SA_NODEFER;
     for (int s : fatal_signals) sigaction(s, &fa, nullptr);
 
+    enter();
     update_size();
     return true;
 }
@@ -388,11 +460,7 @@ void Terminal::Impl::close() {
         ::close(speaker_fd);
         speaker_fd = -1;
     }
-    curs_set(1);
-    endwin();
-    delscreen(scr);
-    scr = nullptr;
-    if (have_saved_tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved_tty);
+    if (!away) leave();
     for (int s : recorded_signals) sigaction(s, &old_actions[s], nullptr);
     for (int s : fatal_signals) sigaction(s, &old_actions[s], nullptr);
     reset_length = 0;
@@ -401,31 +469,133 @@ void Terminal::Impl::close() {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+    if (term) del_curterm(term);
+    term = nullptr;
+}
+
+// Our modes and screen: the terminal's alternate screen and its line set ready.
+void Terminal::Impl::enter() {
+    if (have_saved_tty) tcsetattr(STDIN_FILENO, TCSADRAIN, &prog_tty);
+    append_unpadded(out, caps.smcup);
+    append_unpadded(out, caps.enacs);
+    send();
+    away = false;
+    forget();
+}
+
+// The terminal as the shell had it: cursor to the bottom line, pen and colours
+// back to plain, cursor shown, main screen, the shell's modes.
+void Terminal::Impl::leave() {
+    if (rows > 0) append_unpadded(out, tiparm(caps.cup, rows - 1, 0));
+    append_unpadded(out, caps.sgr0);
+    if (palette) append_unpadded(out, caps.op);
+    append_unpadded(out, caps.cnorm);
+    append_unpadded(out, caps.rmcup);
+    send();
+    if (have_saved_tty) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_tty);
+    away = true;
+    forget();
+}
+
+// Nothing the terminal shows or holds may be built on any more.
+void Terminal::Impl::forget() {
+    pen = Pen{};
+    at_y = at_x = -1;
+    cursor_state = -1;
+    repaint = true;
+}
+
+// The update leaves in one piece, however many writes the terminal takes it in.
+void Terminal::Impl::send() {
+    const char* p = out.data();
+    std::size_t left = out.size();
+    while (left > 0) {
+        ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n > 0) {
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd pf{STDOUT_FILENO, POLLOUT, 0};
+            poll(&pf, 1, 100);
+        } else {
+            break;  // the terminal is gone
+        }
+    }
+    out.clear();
 }
 
 // ---- drawing -----------------------------------------------------------------
 
+void Terminal::Impl::plan_caps() {
+    Caps& c = caps;
+    c.cup = cap("cup");
+    c.hpa = cap("hpa");
+    c.vpa = cap("vpa");
+    c.cuf = cap("cuf");
+    c.cuf1 = cap("cuf1");
+    c.cub1 = cap("cub1");
+    c.cr = cap("cr");
+    c.home = cap("home");
+    c.clear = cap("clear");
+    c.sgr = cap("sgr");
+    c.sgr0 = cap("sgr0");
+    c.bold = cap("bold");
+    c.blink = cap("blink");
+    c.rev = cap("rev");
+    c.smul = cap("smul");
+    c.smacs = cap("smacs");
+    c.rmacs = cap("rmacs");
+    c.enacs = cap("enacs");
+    c.setaf = cap("setaf");
+    c.setab = cap("setab");
+    c.op = cap("op");
+    c.civis = cap("civis");
+    c.cnorm = cap("cnorm");
+    c.smcup = cap("smcup");
+    c.rmcup = cap("rmcup");
+    c.smir = cap("smir");
+    c.rmir = cap("rmir");
+    c.ich1 = cap("ich1");
+    c.am = flag("am");
+    c.xenl = flag("xenl");
+    c.msgr = flag("msgr");
+    c.ech = cap("ech");
+    c.el = cap("el");
+    c.bce = flag("bce");
+    if (!c.smacs || !c.rmacs) c.smacs = c.rmacs = nullptr;
+    if (!c.sgr0) c.sgr = c.bold = c.blink = c.rev = c.smul = nullptr;  // no way back from them
+}
+
 // Each byte the way this terminal can show it: the PC glyph if the character set
 // has it in one column, else the terminal's line set, else an ASCII look-alike.
 void Terminal::Impl::plan_glyphs() {
+    // The line set: pairs of the VT100 name and the terminal's character.
+    std::array<char, 128> line_set{};
+    if (const char* acsc = cap("acsc"); acsc && caps.smacs)
+        for (const char* p = acsc; p[0] && p[1]; p += 2)
+            if (static_cast<unsigned char>(p[0]) < 128) line_set[static_cast<unsigned char>(p[0])] = p[1];
     for (int b = 0; b < 256; ++b) {
         Glyph& g = glyphs[b];
         auto byte = static_cast<std::uint8_t>(b);
         char32_t cp = cp437::to_unicode(byte);
         if (cp < 0x80) {
-            g.ch = static_cast<chtype>(cp);
+            g.bytes[0] = static_cast<char>(cp);
             continue;
         }
         char mb[MB_LEN_MAX];
         std::mbstate_t st{};
         auto wc = static_cast<wchar_t>(cp);
-        if (std::wcrtomb(mb, wc, &st) != static_cast<std::size_t>(-1) && wcwidth(wc) == 1) {
-            g.wide = true;
-            g.wc = wc;
-        } else if (chtype a = acs_for(byte)) {
-            g.ch = a;
+        std::size_t n = std::wcrtomb(mb, wc, &st);
+        if (n != static_cast<std::size_t>(-1) && n <= sizeof g.bytes && wcwidth(wc) == 1) {
+            std::memcpy(g.bytes, mb, n);
+            g.length = static_cast<std::uint8_t>(n);
+        } else if (char a = acs_for(byte); a && line_set[static_cast<unsigned char>(a)]) {
+            g.bytes[0] = line_set[static_cast<unsigned char>(a)];
+            g.acs = true;
         } else {
-            g.ch = static_cast<chtype>(cp437::to_ascii(byte));
+            g.bytes[0] = cp437::to_ascii(byte);
         }
     }
 }
@@ -433,124 +603,283 @@ void Terminal::Impl::plan_glyphs() {
 // Each attribute byte as colours and video attributes: 16 colours as they are,
 // 8 colours with bold for the bright ones, and without colours bold and reverse.
 void Terminal::Impl::plan_looks() {
-    attr_t video = termattrs();
-    attr_t blink = (video & A_BLINK) ? A_BLINK : (video & A_UNDERLINE) ? A_UNDERLINE : A_BOLD;
-    int palette = 0;
-    if (has_colors() && start_color() == OK) {
-        // Every PC look has its own pair, so pair 0 can stay the terminal's own
-        // colours: ncurses returns to it after each update, and that costs least.
-        use_default_colors();
-        if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) palette = 16;
-        else if (COLORS >= 8 && COLOR_PAIRS > 7 * 8) palette = 8;
+    unsigned blink = caps.blink ? v_blink : caps.smul ? v_underline : caps.bold ? v_bold : 0;
+    unsigned bold = caps.bold ? v_bold : 0;
+    unsigned reverse = caps.rev ? v_reverse : 0;
+    if (!caps.sgr0) blink = bold = reverse = 0;
+    int colors = tigetnum("colors");
+    int pairs = tigetnum("pairs");
+    palette = 0;
+    if (caps.setaf && caps.setab) {
+        if (colors >= 16 && pairs > 16 * 8) palette = 16;
+        else if (colors >= 8 && pairs > 7 * 8) palette = 8;
     }
-    std::map<std::pair<short, short>, short> pairs;
-    auto pair_for = [&](short fg, short bg) {
-        auto [it, added] = pairs.try_emplace({fg, bg}, static_cast<short>(pairs.size() + 1));
-        if (added) init_pair(it->second, fg, bg);
-        return it->second;
-    };
     for (int a = 0; a < 256; ++a) {
         Look& l = looks[a];
         int fg = a & 0x0F;
         int bg = (a >> 4) & 0x07;
-        l.attrs = (a & 0x80) ? blink : A_NORMAL;
+        l.video = (a & 0x80) ? blink : 0;
         if (palette == 16) {
-            short f = static_cast<short>(ansi_of_pc[fg & 7] + (fg & 8));
-            l.pair = pair_for(f, ansi_of_pc[bg]);
+            l.fg = static_cast<short>(ansi_of_pc[fg & 7] + (fg & 8));
+            l.bg = ansi_of_pc[bg];
         } else if (palette == 8) {
-            if (fg & 8) l.attrs |= A_BOLD;
+            if (fg & 8) l.video |= bold;
+            l.bg = ansi_of_pc[bg];
             if ((fg & 7) == bg && !((fg & 8) && bg == 0)) {
-                // Too few pairs for every colour on itself: a blank on the background
-                // (bold black on black stays, it is the dark grey).
+                // A colour on itself: a blank on the background (bold black on
+                // black stays, it is the dark grey).
                 l.hidden = !(fg & 8);
-                l.pair = pair_for(ansi_of_pc[bg == 7 ? 0 : 7], ansi_of_pc[bg]);
+                l.fg = ansi_of_pc[bg == 7 ? 0 : 7];
             } else {
-                l.pair = pair_for(ansi_of_pc[fg & 7], ansi_of_pc[bg]);
+                l.fg = ansi_of_pc[fg & 7];
             }
         } else {
-            if (fg > 8) l.attrs |= A_BOLD;
-            if (bg != 0) l.attrs |= A_REVERSE;
+            if (fg > 8) l.video |= bold;
+            if (bg != 0) l.video |= reverse;
             l.hidden = fg == bg;
         }
     }
 }
 
-void Terminal::Impl::put_cell(int y, int x, const Cell& c) {
-    const Look& l = looks[c.attr];
-    const Glyph& g = glyphs[l.hidden ? ' ' : c.ch];
-    if (g.wide) {
-        wchar_t w[2] = {g.wc, L'\0'};
-        cchar_t cc;
-        setcchar(&cc, w, l.attrs, l.pair, nullptr);
-        mvwadd_wch(stdscr, y, x, &cc);
-    } else {
-        mvwaddch(stdscr, y, x, g.ch | l.attrs | COLOR_PAIR(l.pair));
+// What terminal column `part` of a cell shows: its glyph, or in 40 columns the
+// blank beside it.
+const Terminal::Impl::Glyph& Terminal::Impl::glyph_of(const Cell& c, int part) const {
+    if (part > 0 || looks[c.attr].hidden) return glyphs[' '];
+    return glyphs[c.ch];
+}
+
+bool Terminal::Impl::blank(const Cell& c, int part) const {
+    const Glyph& g = glyph_of(c, part);
+    return !g.acs && g.length == 1 && g.bytes[0] == ' ';
+}
+
+// Whether a blank of this look can be made by erasing: erasing takes the pen's
+// background colour (where the terminal says it does) but none of its video
+// attributes.
+bool Terminal::Impl::erasable(const Look& l) const {
+    return !(l.video & (v_reverse | v_underline)) && (palette == 0 || caps.bce);
+}
+
+// The pen for one glyph; a blank looks the same in either character set.
+void Terminal::Impl::set_pen(const Look& l, const Glyph& g) {
+    bool space = !g.acs && g.length == 1 && g.bytes[0] == ' ';
+    bool acs = space && pen.known ? pen.acs : g.acs;
+    if (!pen.known || pen.video != l.video) {
+        unsigned v = l.video;
+        if (caps.sgr) {
+            append_unpadded(out, tiparm(caps.sgr, 0, (v & v_underline) ? 1 : 0, (v & v_reverse) ? 1 : 0,
+                                        (v & v_blink) ? 1 : 0, 0, (v & v_bold) ? 1 : 0, 0, 0, acs ? 1 : 0));
+            pen.acs = acs;
+        } else {
+            append_unpadded(out, caps.sgr0);
+            if (palette) append_unpadded(out, caps.op);
+            pen.acs = false;
+            if (v & v_bold) append_unpadded(out, caps.bold);
+            if (v & v_blink) append_unpadded(out, caps.blink);
+            if (v & v_reverse) append_unpadded(out, caps.rev);
+            if (v & v_underline) append_unpadded(out, caps.smul);
+        }
+        pen.known = true;
+        pen.video = v;
+        pen.fg = pen.bg = -1;
+    }
+    if (pen.acs != acs) {
+        append_unpadded(out, acs ? caps.smacs : caps.rmacs);
+        pen.acs = acs;
+    }
+    if (!palette) return;
+    if (pen.fg != l.fg) {
+        append_unpadded(out, tiparm(caps.setaf, l.fg));
+        pen.fg = l.fg;
+    }
+    if (pen.bg != l.bg) {
+        append_unpadded(out, tiparm(caps.setab, l.bg));
+        pen.bg = l.bg;
     }
 }
 
-// Hands ncurses the cells that changed since the last showing and sends the update.
+// The cursor to row y, column x (from 0) the shortest way this terminal offers:
+// an absolute move, a move along the row or the column, a step right or left,
+// or writing out again what the cells on the way already show.
+void Terminal::Impl::move_to(int y, int x) {
+    if (at_y == y && at_x == x) return;
+    if (!caps.msgr && pen.known && pen.video) {
+        // Moving with attributes on is not safe here.
+        append_unpadded(out, caps.sgr0);
+        pen = Pen{true, 0, false, -1, -1};
+    }
+    std::string best;
+    append_unpadded(best, tiparm(caps.cup, y, x));
+    auto consider = [&](const char* s) {
+        if (!s) return;
+        std::string t;
+        append_unpadded(t, s);
+        if (t.size() < best.size()) best = std::move(t);
+    };
+    if (y == 0 && x == 0) consider(caps.home);
+    if (at_y == y && at_x >= 0) {
+        if (caps.hpa) consider(tiparm(caps.hpa, x));
+        if (x == 0) consider(caps.cr);
+        if (x == at_x + 1) consider(caps.cuf1);
+        if (x > at_x && caps.cuf) consider(tiparm(caps.cuf, x - at_x));
+        if (x == at_x - 1) consider(caps.cub1);
+        // The cells on the way, written again as they are, when the pen fits them.
+        // The terminal shows the new screen up to the next cell still to draw.
+        int scale = latest.width == 40 ? 2 : 1;
+        if (x > at_x && pen.known && x <= latest.width * scale) {
+            std::string t;
+            for (int cx = at_x; cx < x && t.size() < best.size(); ++cx) {
+                const Cell& c = latest.at(cx / scale + 1, y + 1);
+                const Look& l = looks[c.attr];
+                const Glyph& g = glyph_of(c, cx % scale);
+                if (l.video != pen.video || (palette && (l.fg != pen.fg || l.bg != pen.bg)) ||
+                    (!blank(c, cx % scale) && g.acs != pen.acs)) {
+                    t.clear();
+                    break;
+                }
+                t.append(g.bytes, g.length);
+            }
+            if (!t.empty() && t.size() < best.size()) best = std::move(t);
+        }
+    }
+    if (at_x == x && at_y >= 0 && caps.vpa) consider(tiparm(caps.vpa, y));
+    out += best;
+    at_y = y;
+    at_x = x;
+}
+
+// One terminal column of a cell.
+void Terminal::Impl::put_at(int y, int x, const Cell& c, int part) {
+    if (y == rows - 1 && x == cols - 1 && caps.am && !caps.xenl) {
+        put_corner(y, x, c, part);
+        return;
+    }
+    move_to(y, x);
+    const Glyph& g = glyph_of(c, part);
+    set_pen(looks[c.attr], g);
+    out.append(g.bytes, g.length);
+    ++at_x;
+    // In the last column the cursor stays put or wraps, depending on the terminal.
+    if (at_x >= cols) at_y = at_x = -1;
+}
+
+// The last cell of the last row on a terminal that scrolls as soon as it is
+// written: the glyph goes in one column early and is pushed over by inserting its
+// neighbour in front of it. Without insertion it stays blank.
+void Terminal::Impl::put_corner(int y, int x, const Cell& c, int part) {
+    if (x == 0 || !((caps.smir && caps.rmir) || caps.ich1)) return;
+    move_to(y, x - 1);
+    const Glyph& g = glyph_of(c, part);
+    set_pen(looks[c.attr], g);
+    out.append(g.bytes, g.length);
+    at_y = at_x = -1;
+    move_to(y, x - 1);
+    int scale = latest.width == 40 ? 2 : 1;
+    const Cell& before = latest.at((x - 1) / scale + 1, y + 1);
+    const Glyph& bg = glyph_of(before, (x - 1) % scale);
+    set_pen(looks[before.attr], bg);
+    if (caps.smir && caps.rmir) {
+        append_unpadded(out, caps.smir);
+        out.append(bg.bytes, bg.length);
+        append_unpadded(out, caps.rmir);
+    } else {
+        append_unpadded(out, caps.ich1);
+        out.append(bg.bytes, bg.length);
+    }
+    at_y = at_x = -1;
+}
+
+// Sends the cells that changed since the last showing, then the cursor.
 void Terminal::Impl::render() {
     if (too_small) {
         show_too_small();
         return;
     }
     bool all = repaint || latest.width != shown.width;
-    if (repaint) {
-        werase(stdscr);
-        clearok(curscr, TRUE);
-    }
     int scale = latest.width == 40 ? 2 : 1;  // 40 columns: every cell two columns wide
-    bool changed = all;
-    // Outside UTF-8, ncurses sends a run of one character as the character and a
-    // repeat count, and some emulators (libvterm, and the terminals built on it)
-    // take a run that ends just short of the last column as one that filled it:
-    // the glyph sent next for the last column lands on the following line. So the
-    // last column goes in a second update, after an explicit cursor move.
-    bool apart = last_column_apart && scale == 1;
-    int last_col = apart ? latest.width - 1 : latest.width;
-    int first_late_row = 0;
-    for (int r = 1; r <= TextScreen::rows; ++r)
-        for (int c = 1; c <= latest.width; ++c) {
-            const Cell& cell = latest.at(c, r);
-            if (!all && cell == shown.at(c, r)) continue;
-            changed = true;
-            if (c > last_col) {
-                if (!first_late_row) first_late_row = r;
-                continue;
+    // A cursor to hide goes before the drawing, one to show after it.
+    if (!latest.cursor && cursor_state != 0) append_unpadded(out, caps.civis);
+    int span = latest.width * scale;  // terminal columns of the screen
+    short cleared_bg = -2;            // blanks of this background are there after the clear
+    if (all) {
+        // From a plain pen and a clear screen, beyond our 80 x 25 too. When the
+        // screen fills the whole window, the clear can lay down its commonest
+        // background at once.
+        append_unpadded(out, caps.sgr0);
+        if (palette) append_unpadded(out, caps.op);
+        pen = Pen{true, 0, false, -1, -1};
+        at_y = at_x = -1;
+        if (caps.clear) {
+            cleared_bg = -1;
+            if (palette && caps.bce && span == cols && rows == TextScreen::rows) {
+                std::array<int, 256> count{};
+                for (int r = 1; r <= TextScreen::rows; ++r)
+                    for (int x = 0; x < span; ++x) {
+                        const Cell& cell = latest.at(x / scale + 1, r);
+                        if (blank(cell, x % scale) && erasable(looks[cell.attr])) ++count[cell.attr];
+                    }
+                int best = 0;
+                for (int a = 1; a < 256; ++a)
+                    if (count[a] > count[best]) best = a;
+                if (count[best] > 0) {
+                    set_pen(looks[best], glyphs[' ']);
+                    cleared_bg = looks[best].bg;
+                }
             }
-            put_cell(r - 1, (c - 1) * scale, cell);
-            if (scale == 2) put_cell(r - 1, (c - 1) * 2 + 1, Cell{' ', cell.attr});
+            append_unpadded(out, caps.clear);
+            at_y = at_x = 0;
         }
-    if (first_late_row) {
-        wnoutrefresh(stdscr);
-        doupdate();
-        mvcur(-1, -1, first_late_row - 1, latest.width - 1);  // from "anywhere": an absolute move
-        for (int r = first_late_row; r <= TextScreen::rows; ++r)
-            if (all || !(latest.at(latest.width, r) == shown.at(latest.width, r)))
-                put_cell(r - 1, latest.width - 1, latest.at(latest.width, r));
     }
-    int want = latest.cursor ? 1 : 0;
-    if (want != cursor_state) {
-        curs_set(want);
-        cursor_state = want;
-        changed = true;
-    }
+    auto to_draw = [&](int r, int x) {
+        const Cell& cell = latest.at(x / scale + 1, r);
+        if (all) return !(blank(cell, x % scale) && erasable(looks[cell.attr]) && looks[cell.attr].bg == cleared_bg);
+        return !(cell == shown.at(x / scale + 1, r));
+    };
+    for (int r = 1; r <= TextScreen::rows; ++r)
+        for (int x = 0; x < span; ++x) {
+            if (!to_draw(r, x)) continue;
+            const Cell& cell = latest.at(x / scale + 1, r);
+            const Look& l = looks[cell.attr];
+            if (blank(cell, x % scale) && erasable(l) && (caps.ech || caps.el)) {
+                // A run of blanks on one background: erased in one go when that is shorter.
+                int end = x, last = x;
+                while (end + 1 < span) {
+                    const Cell& next = latest.at((end + 1) / scale + 1, r);
+                    if (!blank(next, (end + 1) % scale) || !erasable(looks[next.attr]) || looks[next.attr].bg != l.bg)
+                        break;
+                    ++end;
+                    if (to_draw(r, end)) last = end;
+                }
+                std::string erase;
+                if (end == span - 1 && span == cols && caps.el) append_unpadded(erase, caps.el);
+                else if (caps.ech) append_unpadded(erase, tiparm(caps.ech, last - x + 1));
+                if (!erase.empty() && last - x + 1 > static_cast<int>(erase.size()) + 4) {
+                    move_to(r - 1, x);
+                    set_pen(l, glyphs[' ']);
+                    out += erase;
+                    x = last;
+                    continue;
+                }
+            }
+            put_at(r - 1, x, cell, x % scale);
+        }
+    repaint = false;
     if (latest.cursor) {
-        leaveok(stdscr, FALSE);
-        wmove(stdscr, latest.row - 1, (latest.col - 1) * scale);
-        changed = changed || latest.col != shown.col || latest.row != shown.row || latest.width != shown.width;
+        move_to(latest.row - 1, (latest.col - 1) * scale);
+        if (cursor_state != 1) append_unpadded(out, caps.cnorm);
+        cursor_state = 1;
     } else {
-        leaveok(stdscr, TRUE);
+        cursor_state = 0;
     }
     shown = latest;
-    repaint = false;
-    if (!changed) return;
-    wnoutrefresh(stdscr);
-    doupdate();
+    if (!out.empty()) send();
 }
 
 void Terminal::Impl::show_too_small() {
-    werase(stdscr);
+    append_unpadded(out, caps.civis);
+    append_unpadded(out, caps.sgr0);
+    if (palette) append_unpadded(out, caps.op);
+    append_unpadded(out, caps.clear);
     char first[80];
     const char* second = "Please make it at least 80 x 25.";
     std::snprintf(first, sizeof first, "This window is %d x %d.", cols, rows);
@@ -559,28 +888,33 @@ void Terminal::Impl::show_too_small() {
         if (line >= rows) break;
         int len = static_cast<int>(std::strlen(text));
         int x = len < cols ? (cols - len) / 2 : 0;
-        mvwaddnstr(stdscr, line, x, text, cols - x);
+        int room = cols - x - (line == rows - 1 && caps.am && !caps.xenl ? 1 : 0);
+        append_unpadded(out, tiparm(caps.cup, line, x));
+        out.append(text, static_cast<std::size_t>(len < room ? len : room > 0 ? room : 0));
     }
-    leaveok(stdscr, TRUE);
-    curs_set(0);
+    send();
+    forget();  // the message covers the screen
     cursor_state = 0;
-    repaint = true;  // the message covers the screen
-    wnoutrefresh(stdscr);
-    doupdate();
 }
 
 void Terminal::Impl::update_size() {
     struct winsize ws {};
-    int r = LINES, c = COLS;
+    int r = 0, c = 0;
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
         r = ws.ws_row;
         c = ws.ws_col;
+    } else {
+        r = tigetnum("lines");
+        c = tigetnum("cols");
+        if (const char* e = std::getenv("LINES")) r = std::atoi(e);
+        if (const char* e = std::getenv("COLUMNS")) c = std::atoi(e);
+        if (r <= 0) r = 24;
+        if (c <= 0) c = 80;
     }
-    if (r != LINES || c != COLS) resizeterm(r, c);
     rows = r;
     cols = c;
     too_small = rows < need_rows || cols < need_cols;
-    repaint = true;
+    forget();
     if (too_small) show_too_small();
     else if (have_latest) render();
 }
@@ -612,7 +946,7 @@ void Terminal::Impl::handle_signals(bool may_quit) {
 void Terminal::Impl::suspend() {
     int keep = hz;
     set_tone(0);
-    endwin();
+    leave();
     raise(SIGSTOP);
     cont_seen = 0;
     resumed();
@@ -621,8 +955,9 @@ void Terminal::Impl::suspend() {
 
 // Back from a stop: the shell may have changed modes and screen.
 void Terminal::Impl::resumed() {
-    reset_prog_mode();
-    cursor_state = -1;
+    if (away) enter();
+    else if (have_saved_tty) tcsetattr(STDIN_FILENO, TCSADRAIN, &prog_tty);
+    forget();
     chained = false;
     update_size();
 }
@@ -811,7 +1146,8 @@ bool Terminal::key_waiting() {
 
 // Deadlines follow on from each other, so the small lateness of every wake-up
 // does not add up over a run of pauses; after other work or a wait for a key the
-// chain starts again from now.
+// chain starts again from now. Input and signals are watched until the last tenth
+// of a millisecond or so.
 void Terminal::pause(int ms) {
     Impl& t = *impl_;
     if (!t.is_open) return;
@@ -825,11 +1161,15 @@ void Terminal::pause(int ms) {
     for (;;) {
         long long left = diff_ns(t.deadline, mono_now());
         if (left <= 0) break;
-        if (left < 1000000LL) {
-            // The last stretch, too short to be worth watching the keyboard.
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t.deadline, nullptr);
+        // A long wait wakes up late by a thousandth of its length (the kernel's
+        // timer slack), so the watching wait ends early by that much and a tenth
+        // of a millisecond; the rest is slept to the deadline itself.
+        long long early = left / 1000 + 100000LL;
+        if (left > early) {
+            timespec until = add_ns(t.deadline, -early);
+            t.pump(&until);
         } else {
-            t.pump(&t.deadline);
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t.deadline, nullptr);
         }
         t.handle_signals(true);
         if (t.wait_for_size()) {

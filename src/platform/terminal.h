@@ -1,4 +1,5 @@
-// The backend on the user's own terminal: the PC text screen drawn with ncurses,
+// The backend on the user's own terminal: the PC text screen drawn with the
+// terminal's own terminfo strings (read through ncurses), changed cells only,
 // keys read and decoded from standard input, pauses against a monotonic clock, the
 // PC speaker through the Linux input device when there is one, and the print
 // command run without a shell. One terminal is open at a time.
