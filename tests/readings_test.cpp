@@ -215,7 +215,9 @@ TEST_F(ReadingsTest, BirthDateHeadingCarriesTheDay) {
         EXPECT_EQ(text(c.heading_col, c.top, std::strlen(c.heading)), c.heading);
         EXPECT_EQ(cell(1, c.top).ch, 0xC9);
         EXPECT_EQ(term.key_reads, 1);
-        if (c.top == 6) EXPECT_EQ(row(1), std::string(80, ' '));
+        if (c.top == 6) {
+            EXPECT_EQ(row(1), std::string(80, ' '));
+        }
     }
     con::install(term = platform::Headless());
     customer(1, 10, 1, 0, 9);

@@ -1,6 +1,7 @@
 // Program entry: the real terminal beneath the console, the consultation on top.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "driver/driver.h"
 #include "platform/console.h"
@@ -12,17 +13,18 @@ int main() {
     if (!terminal) return 1;
     con::install(*terminal);
     int status = 0;
+    std::string failure;
     try {
         consultation();
     } catch (const platform::Quit& q) {
         status = q.signal ? 128 + q.signal : 0;
     } catch (const std::exception& e) {
-        close_files();
-        terminal->close();
-        std::fprintf(stderr, "numerology: %s\n", e.what());
-        return 70;
+        failure = e.what();
+        status = 70;
     }
     close_files();
     terminal->close();
+    // Said after the terminal is back, so it stays readable.
+    if (!failure.empty()) std::fprintf(stderr, "numerology: %s\n", failure.c_str());
     return status;
 }

@@ -38,13 +38,12 @@ void name() {
 
         con::gotoxy(25, 5);
         con::discard_input();
-        std::string line = con::read_line(sizeof custname - 1);
+        std::string line = con::read_line(sizeof custname - 1);  // never longer than that
         std::memset(custname, 0, sizeof custname);
-        std::memcpy(custname, line.data(), line.size() < sizeof custname ? line.size() : sizeof custname - 1);
+        std::memcpy(custname, line.data(), line.size());
         con::textattr(15);
 
         // Walk the whole line as typed, so a zero byte is refused like any other control.
-        if (line.size() > sizeof custname - 1) line.resize(sizeof custname - 1);
         bool refused = false;
         for (char c : line) {
             int v = letval(static_cast<unsigned char>(c));

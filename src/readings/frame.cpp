@@ -5,10 +5,14 @@
 
 namespace readings {
 
-void draw_box(short top, short bottom, const char* heading, short heading_col) {
-    con::clrscr();
+void heading_box(short top, short bottom, const char* heading, short heading_col) {
     dbox(top, 1, bottom, 79);
     printxy(heading_col, top, heading);
+}
+
+void draw_box(short top, short bottom, const char* heading, short heading_col) {
+    con::clrscr();
+    heading_box(top, bottom, heading, heading_col);
 }
 
 void print_page(const Page& page) {

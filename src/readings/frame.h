@@ -21,7 +21,9 @@ struct Frame {
     Text end;   // after the last page
 };
 
-// Clears the screen and draws a box with its heading.
+// A box across columns 1 to 79 with its heading set into the top border.
+void heading_box(short top, short bottom, const char* heading, short heading_col);
+// The same on a cleared screen.
 void draw_box(short top, short bottom, const char* heading, short heading_col);
 void print_page(const Page& page);
 

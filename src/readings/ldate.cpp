@@ -5,7 +5,6 @@
 #include "readings/frame.h"
 #include "readings/readings.h"
 #include "readings/texts.h"
-#include "screen/kit.h"
 
 void ldate() {
     short no = dd1;
@@ -19,8 +18,7 @@ void ldate() {
             readings::print_page(b->unlucky);
         } else {
             readings::print_page(b->lucky);
-            dbox(12, 1, 22, 79);
-            printxy(34, 12, " UNLUCKY DATES ");
+            readings::heading_box(12, 22, " UNLUCKY DATES ", 34);
             readings::print_page(b->unlucky);
         }
     }
