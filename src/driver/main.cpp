@@ -1,15 +1,15 @@
-// Program entry: the real terminal beneath the console, the consultation on top.
+// Program entry: the system's console beneath the console, the consultation on top.
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "driver/driver.h"
 #include "platform/console.h"
-#include "platform/terminal.h"
+#include "platform/system.h"
 #include "settings.h"
 
 int main() {
-    auto terminal = platform::Terminal::open(settings::print_command);
+    auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;
     con::install(*terminal);
     int status = 0;

@@ -1092,6 +1092,10 @@ std::unique_ptr<Terminal> Terminal::open(std::string print_command) {
     return std::unique_ptr<Terminal>(new Terminal(std::move(impl)));
 }
 
+std::unique_ptr<System> open_system(const std::string& print_command) {
+    return Terminal::open(print_command);
+}
+
 void Terminal::close() {
     if (!impl_) return;
     impl_->close();

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/system.h"
 
 namespace platform {
 
-class Terminal : public Backend {
+class Terminal : public System {
 public:
     // Takes over the terminal. When standard input or output is not a terminal,
     // or the terminal cannot be driven, it prints one line on standard error and
@@ -25,7 +25,7 @@ public:
 
     // Gives the terminal back as it was found: modes, cursor, colours, main screen,
     // speaker off. Safe to call more than once.
-    void close();
+    void close() override;
 
     void present(const TextScreen& screen) override;
     int read_key() override;

@@ -1,0 +1,25 @@
+// The console of the machine the program runs on. Each system's backend
+// implements `open_system`; the build picks which one is linked in, so the code
+// above the platform never asks which system it runs on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class System : public Backend {
+public:
+    // Gives the console back as it was found: modes, cursor, colours, screen,
+    // speaker off. Safe to call more than once.
+    virtual void close() = 0;
+};
+
+// Takes over the console. When standard input or output is not a console, or it
+// cannot be driven, it prints one line on standard error and returns nullptr;
+// the caller then exits with status 1.
+std::unique_ptr<System> open_system(const std::string& print_command);
+
+}  // namespace platform
