@@ -4,8 +4,6 @@
 // held), so the fuzzer can abort with it and the unit test can print it.
 #pragma once
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -431,9 +430,10 @@ inline std::string check_name_entry(const std::uint8_t* data, std::size_t size, 
 inline void enter_scratch_folder() {
     static std::filesystem::path dir;
     if (!dir.empty()) return;
-    char tmpl[] = "/tmp/numerology-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    dir = tmpl;
+    std::random_device seed;
+    std::mt19937_64 pick(seed());
+    do dir = std::filesystem::temp_directory_path() / ("numerology-fuzz-" + std::to_string(pick()));
+    while (!std::filesystem::create_directory(dir));
     std::filesystem::current_path(dir);
     std::atexit([] {
         std::error_code ec;

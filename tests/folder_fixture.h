@@ -1,11 +1,11 @@
 // A headless console working in a fresh temporary folder, with the clock in UTC.
 #pragma once
 
-#include <stdlib.h>
-#include <unistd.h>
-
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -15,11 +15,16 @@ class FolderTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        setenv("TZ", "UTC", 1);
+        // The zone in a form both the C library of Unix and that of Windows read.
+        static char utc[] = "TZ=UTC0";
+        putenv(utc);
         tzset();
         old_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/numerology-test-XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        std::random_device seed;
+        std::mt19937_64 pick(seed());
+        do dir_ = std::filesystem::temp_directory_path() / ("numerology-test-" + std::to_string(pick()));
+        while (!std::filesystem::create_directory(dir_));
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
         std::filesystem::current_path(dir_);
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/keydecode.h"
 #include "platform/keys.h"
 
@@ -168,3 +169,19 @@ TEST(KeyDecode, Latin1Terminal) {
 }
 
 }  // namespace
+
+// Keyboards that hand over characters (the Windows console) follow the same rules
+// as a UTF-8 terminal typing that character.
+TEST(KeyOfChar, AgreesWithTheUtf8DecoderForEveryCharacter) {
+    for (char32_t cp = 0; cp < 0x10000; ++cp) {
+        if (cp == 0x1B || (cp >= 0xD800 && cp <= 0xDFFF)) continue;  // Escape starts a sequence; halves
+        std::vector<int> keys = decode(platform::cp437::utf8(cp));
+        ASSERT_EQ(keys.size(), 1u) << std::hex << static_cast<unsigned>(cp);
+        EXPECT_EQ(platform::key_of_char(cp), keys[0]) << std::hex << static_cast<unsigned>(cp);
+    }
+    const std::pair<char32_t, int> cases[] = {
+        {U'\r', key::enter}, {U'\n', key::enter}, {U'\b', key::backspace}, {U'é', 0x82},
+        {U'ß', 0xE1},        {U'◘', key::unknown}, {U'€', key::unknown},   {U'😀', key::unknown},
+    };
+    for (auto [cp, want] : cases) EXPECT_EQ(platform::key_of_char(cp), want) << std::hex << static_cast<unsigned>(cp);
+}

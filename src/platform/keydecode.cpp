@@ -86,6 +86,13 @@ int ss3_key(const std::string& p, std::uint8_t f) {
 
 }  // namespace
 
+int key_of_char(char32_t cp) {
+    if (cp == '\n' || cp == '\r') return key::enter;
+    if (cp < 0x80) return static_cast<int>(cp);
+    int b = cp437::from_unicode(cp);
+    return b < 0x20 || b == 0x7F ? key::unknown : b;
+}
+
 void KeyDecoder::feed(std::string_view bytes) {
     for (char c : bytes) feed(static_cast<std::uint8_t>(c));
 }
@@ -205,16 +212,14 @@ void KeyDecoder::utf8(std::uint8_t b) {
     character(cp_);
 }
 
-// A typed character: its PC byte, unless it has none or its byte is a control
-// code, whose key value means another key (a typed ◘ is not Backspace).
+// A typed character beyond ASCII; with Alt held it is no key of ours.
 void KeyDecoder::character(char32_t cp) {
     if (meta_) {
         meta_ = false;
         emit(key::unknown);
         return;
     }
-    int b = cp437::from_unicode(cp);
-    emit(b < 0x20 || b == 0x7F ? key::unknown : b);
+    emit(key_of_char(cp));
 }
 
 void KeyDecoder::after_esc(std::uint8_t b) {

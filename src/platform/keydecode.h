@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// The key of one typed character, for keyboards that hand over characters rather
+// than bytes: ASCII as itself (a line feed or carriage return is Enter), any other
+// character its code page 437 byte, and key::unknown for one that has no byte or
+// whose byte is a control code (a typed ◘ is not Backspace).
+int key_of_char(char32_t cp);
+
 class KeyDecoder {
 public:
     // How the terminal encodes characters beyond ASCII.

@@ -1,0 +1,157 @@
+// The parts of the Windows console backend and what they share. The session owns
+// the console (handles, the modes and looks it found, our 80 x 25 screen buffer,
+// the control handler); the renderer draws the text screen into that buffer; the
+// input part reads key events and waits against deadlines; the speaker plays tones
+// on a thread of its own; printing hands the report to the printer.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/system.h"
+#include "platform/textscreen.h"
+
+namespace platform::windows {
+
+constexpr int need_cols = 80;
+constexpr int need_rows = 25;
+constexpr long long blink_half_ms = 500;  // blinking cells: shown, then blank, for this long each
+
+// The console as the program found it, to be given back on every way out.
+struct Saved {
+    DWORD in_mode = 0;
+    DWORD out_mode = 0;
+    bool have_in_mode = false;
+    bool have_out_mode = false;
+    UINT in_cp = 0;
+    UINT out_cp = 0;
+    CONSOLE_CURSOR_INFO cursor{};
+    bool have_cursor = false;
+    std::wstring title;
+    bool have_title = false;
+};
+
+// Milliseconds of a steady clock that does not jump with the time of day.
+long long steady_ms();
+// The same clock in its own ticks, for deadlines finer than a millisecond.
+long long steady_ticks();
+long long ticks_per_second();
+
+// ---- the renderer --------------------------------------------------------------
+
+class Renderer {
+public:
+    // Draws what changed since the last call; blinking cells as the phase says.
+    // The whole screen when `all` is set.
+    void draw(HANDLE out, const TextScreen& screen, bool blink_on, bool all);
+    // The two-line message on a console that is smaller than 80 x 25.
+    void draw_too_small(HANDLE out, int cols, int rows);
+    // Whether the last screen drawn has a blinking cell with something to show.
+    bool blinks() const { return blinks_; }
+    void forget() { known_ = false; }
+
+private:
+    std::array<CHAR_INFO, TextScreen::rows * TextScreen::max_cols> shown_{};
+    bool known_ = false;
+    bool blinks_ = false;
+    int cursor_x_ = -1, cursor_y_ = -1;
+    int cursor_visible_ = -1;
+};
+
+// ---- the speaker ---------------------------------------------------------------
+
+// Beep blocks for as long as the tone lasts, so a thread of its own plays it in
+// short pieces and picks up every change between two pieces.
+class Speaker {
+public:
+    Speaker();
+    ~Speaker();
+    void set(int hz);
+
+private:
+    void run();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int hz_ = 0;
+    bool stop_ = false;
+    bool silent_ = false;  // no speaker of our own to play on
+    std::thread worker_;
+};
+
+// ---- the session ---------------------------------------------------------------
+
+// What the control handler and the crash filter found; read by the waits.
+struct Signals {
+    std::atomic<int> quit{0};  // the Unix signal number it stands for, 0 for none
+    HANDLE wake = nullptr;     // set when something arrived
+    HANDLE closed = nullptr;   // set once the console is given back
+};
+Signals& signals();
+
+class Session : public System {
+public:
+    static std::unique_ptr<Session> open(std::string print_command);
+    ~Session() override;
+
+    void close() override;
+    void present(const TextScreen& screen) override;
+    int read_key() override;
+    bool key_waiting() override;
+    void pause(int ms) override;
+    void tone(int hz) override;
+    std::time_t now() override;
+    PrintResult print(const std::string& path) override;
+
+    // Restores the console; also called from the crash filter and the handler.
+    void restore();
+
+private:
+    Session() = default;
+    bool start();
+    void update_size();
+    void redraw(bool all);
+    void check_quit();
+
+    // Input (input.cpp).
+    bool pump(long long until_ticks, bool forever);
+    void read_events();
+    void take_key(const KEY_EVENT_RECORD& k);
+    void blink_tick();
+    long long next_blink_ticks() const;
+
+    std::string print_command_;
+    HANDLE in_ = INVALID_HANDLE_VALUE;
+    HANDLE out_ = INVALID_HANDLE_VALUE;   // the standard output the program found
+    HANDLE buffer_ = INVALID_HANDLE_VALUE;  // ours
+    HANDLE timer_ = nullptr;
+    bool own_buffer_ = false;
+    bool open_ = false;
+    bool raised_resolution_ = false;
+    Saved saved_;
+
+    Renderer renderer_;
+    TextScreen latest_;
+    bool have_latest_ = false;
+    bool blink_on_ = true;
+    int cols_ = 0, rows_ = 0;
+    bool too_small_ = false;
+
+    std::deque<int> keys_;
+    bool input_ended_ = false;
+    wchar_t high_surrogate_ = 0;
+
+    long long deadline_ = 0;  // ticks
+    bool chained_ = false;
+
+    Speaker* speaker_ = nullptr;
+};
+
+}  // namespace platform::windows
