@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "consultation_expect.h"
 #include "pty_session.h"
 #include "settings.h"
 
@@ -110,22 +111,6 @@ std::string utc_date_text(std::time_t t) {
     return buf;
 }
 
-// Text files of the program: every line break is CR LF.
-std::string crlf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-const std::vector<std::string> menu_lines = {
-    " 1. General character", " 2. Body-disease",          " 3. Marriage life",
-    " 4. Date characteristics ", " 5. Name characteristics ", " 6. Lucky dates",
-    " 7. Colors",            " 8. Stone",                 " 9. Exit",
-};
-
 // The readings menu as drawn, its plain lines in `plain` (the colour of the last clear).
 void check_menu(const PtySession& s, int plain) {
     const std::string rule(28, '-');
@@ -139,7 +124,7 @@ void check_menu(const PtySession& s, int plain) {
     EXPECT_TRUE(coloured(s, 26, 5, 28, plain, false));
     for (int r = 6; r <= 22; ++r) {
         bool has_line = r % 2 == 0;
-        std::string inside = has_line ? " " + menu_lines[(r - 6) / 2] : "";
+        std::string inside = has_line ? " " + expect::menu_lines[(r - 6) / 2] : "";
         EXPECT_TRUE(shows(s, 27, r, padded(inside, 26))) << "menu row " << r;
         if (has_line) {
             EXPECT_TRUE(coloured(s, 28, r, 25, plain, false));
@@ -202,15 +187,8 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
 
     // --- the number summary: heading in one colour, the lines below in the next
     const std::string heading = "Mr/Mrs 'ASHA DEVI' your Numbers are :-";
-    const std::pair<int, std::string> summary[] = {
-        {10, "Name Number   : 8 ( for lucky clolrs )"},
-        {12, "Birth Number  : 5 ( for marriage Matching )"},
-        {14, "Fate Number   : 8 ( also for marriage Matching )"},
-        {16, "Friendly Number     : 1, 4, 5, 6, 7."},
-        {18, "Nuteral Number      : 3, 8, 9."},
-        {20, "Unfavourable Number : 2."},
-    };
-    ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(15, 20, 24) == summary[5].second; },
+    const auto& summary = expect::summary;
+    ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(15, 20, 24) == summary.back().second; },
                            10s, "the whole summary"));
     s.settle();
     EXPECT_TRUE(double_frame(s, 7, 12, 21, 68));
@@ -371,7 +349,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
     // --- the files: the date is the moment name entry began, in the child's zone
     const std::string report = read_file(dir.path() + "/Data.txt");
     const std::string log = read_file(dir.path() + "/numerology.txt");
-    const std::string title_prefix = "\r\n\t" + std::string(21, ' ') + "\x0e NUMEROLOGY \x14" + std::string(10, ' ');
+    const std::string& title_prefix = expect::report_title_prefix;
     ASSERT_EQ(report.compare(0, title_prefix.size(), title_prefix), 0) << report;
     const std::string date = report.substr(title_prefix.size(), 24) + "\n";
     EXPECT_TRUE(std::regex_match(date, std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
@@ -385,34 +363,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
                            << ")";
     EXPECT_EQ(shown_date + "\n", date) << "the pager shows the date of the file";
 
-    const std::string want_report = crlf(
-        "\n\t                     \x0e NUMEROLOGY \x14          " + date +
-        "\n\n\tNAME : ASHA DEVI"
-        "\n\tDOB  : 5/3/1980\n"
-        "\n\n\tName Number         : 8"
-        "\n\n\tBirth Number        : 5"
-        "\n\n\tFate Number         : 8"
-        "\n\n\tFriendly Number     : 1, 4, 5, 6, 7."
-        "\n\n\tNuteral Number      : 3, 8, 9."
-        "\n\n\tUnfavourable Number : 2."
-        "\n\n\tStone for Number    :"
-        " DIAMOND. "
-        "\n\t\t\t      Metal- SILVER, PLATINUM. "
-        "\n\n\tStone for Name      :"
-        " LAPIZ, GRAY OPAL, LABRADORITE,"
-        "\n\t\t\t      AQUAMARINE."
-        "\n\t\t\t      Metal- GOLD. "
-        "\n\n"
-        "\n\n\tContact: "
-        "\n\n\tName   : " + std::string(settings::contact_name) +
-        "\n\tphone  : " + settings::contact_phone +
-        "\n\te-Mail : " + settings::contact_email + "\n"
-        "\n\t\t\t\t* * *");
-    EXPECT_EQ(report, want_report);
+    EXPECT_EQ(report, expect::report(date));
 
-    const std::string want_log = crlf("\nDATE : " + date +
-                                      "NAME : ASHA DEVI"
-                                      "\nDOB  : 5/3/1980\n"
-                                      "\t\t\t--------------\n");
-    EXPECT_EQ(log, want_log);
+    EXPECT_EQ(log, expect::log(date));
 }
