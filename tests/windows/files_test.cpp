@@ -1,0 +1,121 @@
+// The file interface on Windows: bytes exactly as given, the report's lock against
+// a second consultation that still lets the pager read, log appends of two
+// programs that never mix, and names that are not plain files.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "folder_fixture.h"
+#include "platform/file.h"
+
+namespace {
+
+class WindowsFiles : public FolderTest {};
+
+// The second program sits beside this test program.
+std::wstring append_child() {
+    wchar_t self[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, n);
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"append_child.exe";
+}
+
+TEST_F(WindowsFiles, BytesGoToTheDiskAsGiven) {
+    platform::File f;
+    ASSERT_TRUE(platform::open_report("Data.txt", f));
+    const std::string bytes = std::string("a\r\nb\nc\r\r\n\x1a\x00z", 11);
+    ASSERT_TRUE(f.write_all(bytes));
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(slurp("Data.txt"), bytes);
+    ASSERT_TRUE(platform::append_entry("numerology.txt", bytes));
+    ASSERT_TRUE(platform::append_entry("numerology.txt", "\n"));
+    EXPECT_EQ(slurp("numerology.txt"), bytes + "\n");
+    platform::ReadResult r = platform::read_file("Data.txt", 1 << 20);
+    EXPECT_TRUE(r.status);
+    EXPECT_EQ(r.data, bytes);
+    EXPECT_FALSE(r.cut);
+    r = platform::read_file("Data.txt", 4);
+    EXPECT_EQ(r.data, "a\r\nb");
+    EXPECT_TRUE(r.cut);
+}
+
+TEST_F(WindowsFiles, HeldReportIsInUseForASecondConsultationAndStaysReadable) {
+    platform::File first;
+    ASSERT_TRUE(platform::open_report("Data.txt", first));
+    ASSERT_TRUE(first.write_all("first customer"));
+    platform::File second;
+    platform::FileStatus st = platform::open_report("Data.txt", second);
+    EXPECT_EQ(st.kind, platform::FileStatus::in_use) << st.message;
+    EXPECT_FALSE(second.is_open());
+    platform::ReadResult r = platform::read_file("Data.txt", 1 << 20);
+    EXPECT_TRUE(r.status) << r.status.message;
+    EXPECT_EQ(r.data, "first customer") << "neither emptied by the second nor barred from the pager";
+    ASSERT_TRUE(first.close());
+    ASSERT_TRUE(platform::open_report("Data.txt", second));
+    EXPECT_EQ(slurp("Data.txt"), "");
+}
+
+TEST_F(WindowsFiles, FoldersAreRefusedWithTheirName) {
+    std::filesystem::create_directory("Data.txt");
+    platform::File f;
+    platform::FileStatus st = platform::open_report("Data.txt", f);
+    EXPECT_EQ(st.kind, platform::FileStatus::not_regular);
+    EXPECT_EQ(st.message, "Is a directory");
+    EXPECT_EQ(platform::check_log("Data.txt").message, "Is a directory");
+    EXPECT_EQ(platform::append_entry("Data.txt", "x").message, "Is a directory");
+    EXPECT_EQ(platform::read_file("Data.txt", 10).status.message, "Is a directory");
+    EXPECT_EQ(platform::read_file("missing.txt", 10).status.message, "No such file or directory");
+}
+
+TEST_F(WindowsFiles, SymbolicLinksAreNotFollowed) {
+    std::ofstream("target.txt", std::ios::binary) << "keep";
+    if (!CreateSymbolicLinkW(L"Data.txt", L"target.txt", 0x2 /* unprivileged */))
+        CreateSymbolicLinkW(L"Data.txt", L"target.txt", 0);
+    // Without the right to make links, or under a wine that only says it made one.
+    DWORD attrs = GetFileAttributesW(L"Data.txt");
+    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_REPARSE_POINT))
+        GTEST_SKIP() << "this system makes no symbolic links here";
+    platform::File f;
+    EXPECT_EQ(platform::open_report("Data.txt", f).kind, platform::FileStatus::link);
+    EXPECT_EQ(platform::append_entry("Data.txt", "x").kind, platform::FileStatus::link);
+    EXPECT_EQ(slurp("target.txt"), "keep");
+}
+
+TEST_F(WindowsFiles, TwoProgramsAppendingNeverMixTheirEntries) {
+    const int entries = 200;
+    PROCESS_INFORMATION pi[2]{};
+    for (int who = 0; who < 2; ++who) {
+        std::wstring line = L"\"" + append_child() + L"\" " + std::wstring(1, L'A' + who) + L" " + std::to_wstring(entries);
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi[who]));
+    }
+    for (auto& p : pi) {
+        ASSERT_EQ(WaitForSingleObject(p.hProcess, 60000), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(p.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        CloseHandle(p.hThread);
+        CloseHandle(p.hProcess);
+    }
+    std::string log = slurp("numerology.txt");
+    std::size_t at = 0;
+    int count[2] = {0, 0};
+    while (at < log.size()) {
+        std::size_t end = log.find("--------------\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        std::string entry = log.substr(at, end + 16 - at);
+        int who = entry.find("of A") != std::string::npos ? 0 : 1;
+        EXPECT_EQ(entry, crlf("\nDATE : entry " + std::to_string(count[who]) + " of " + char('A' + who) + "\nNAME : " +
+                              std::string(200, 'A' + who) + "\nDOB  : 1/1/2000\n\t\t\t--------------\n"));
+        ++count[who];
+        at = end + 16;
+    }
+    EXPECT_EQ(count[0], entries);
+    EXPECT_EQ(count[1], entries);
+}
+
+}  // namespace
