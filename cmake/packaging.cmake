@@ -1,4 +1,23 @@
-# Installation and the Debian package.
+# Installation and the packages: a .deb on Unix, a zip on Windows.
+if(WIN32)
+  # The zip: the program and a plain-text README for Windows users, CR LF lines.
+  if(NUMEROLOGY_PRINT_COMMAND STREQUAL "")
+    set(windows_print_setting "(none: the default printer)")
+  else()
+    set(windows_print_setting "${NUMEROLOGY_PRINT_COMMAND}")
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS numerology RUNTIME DESTINATION .)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+  set(CPACK_PACKAGE_NAME numerology)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 install(TARGETS numerology RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for numerology, builds it, and runs it or its tests.
-#   scripts/dev.sh run    set up, build, run the consultation
-#   scripts/dev.sh test   set up, build, run every test
+#   scripts/dev.sh run            set up, build, run the consultation
+#   scripts/dev.sh test           set up, build, run every test
+#   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
+#                                 its tests under wine, then make the release zip
+#   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 what="${1:-run}"
 build="${BUILD_DIR:-build}"
+winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
+jobs="$(nproc)"
+((jobs > 8)) && jobs=8
 
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev)
+case "$what" in
+  windows|windows-bench) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,11 +35,59 @@ if ((${#missing[@]})); then
   fi
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# Wine for the Windows build: the 64-bit loader itself (the wrapper script asks
+# for a 32-bit wine that Debian's wine64 does not need), a prefix of its own in the
+# build folder, and one wineserver kept running for all the tests. A wine that
+# starts cold inside a test leaves helper processes holding the test's output.
+start_wine() {
+  wine64=/usr/lib/wine/wine64
+  [[ -x $wine64 ]] || wine64="$(command -v wine64)"
+  wineserver=/usr/lib/wine/wineserver
+  [[ -x $wineserver ]] || wineserver="$(command -v wineserver)"
+  mkdir -p "$winbuild"
+  export WINEPREFIX="$PWD/$winbuild/wine" WINEDEBUG=-all WINEARCH=win64
+  export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    echo "Making the wine prefix in $WINEPREFIX"
+    "$wine64" wineboot -i >/dev/null 2>&1
+    "$wineserver" -w
+  fi
+  "$wineserver" -p
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+  "$wine64" cmd /c exit >/dev/null 2>&1 || true  # warm-up
+}
+
+build_windows() {
+  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$winbuild" -j"$jobs"
+}
+
+case "$what" in
+  run|test)
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j"$jobs"
+    ;;
+esac
 
 case "$what" in
   run) exec "$build/numerology" ;;
-  test) cd "$build" && ctest --output-on-failure -j"$(nproc)" ;;
-  *) echo "usage: scripts/dev.sh run|test" >&2; exit 2 ;;
+  test) cd "$build" && ctest --output-on-failure -j"$jobs" -LE wine ;;
+  windows)
+    start_wine
+    build_windows
+    (cd "$winbuild" && ctest --output-on-failure -j"$jobs")
+    # The end-to-end test drives numerology.exe from this side, in a pseudo-terminal.
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
+    cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test
+    (cd "$build" && ctest --output-on-failure -L wine)
+    (cd "$winbuild" && cpack -G ZIP >/dev/null && ls -l numerology-*.zip)
+    ;;
+  windows-bench)
+    start_wine
+    build_windows
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
+    cmake --build "$build" -j"$jobs" --target wine_bench
+    "$build/bench/wine_bench"
+    ;;
+  *) echo "usage: scripts/dev.sh run|test|windows|windows-bench" >&2; exit 2 ;;
 esac
