@@ -1242,3 +1242,12 @@ PrintResult Terminal::print(const std::string& path) {
 }
 
 }  // namespace platform
+
+// ---- the command line ------------------------------------------------------------
+
+namespace platform {
+
+// Options here start with a dash only; "/?" is a file name like any other.
+bool slash_options() { return false; }
+
+}  // namespace platform
