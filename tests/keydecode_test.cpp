@@ -2,7 +2,10 @@
 // common terminals, a lone Escape, and garbage that must never leak as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keydecode.h"
@@ -249,6 +252,42 @@ TEST(KeyDecode, ControlStringsAcrossReads) {
         d.feed("\x07x");
         EXPECT_EQ(keys(d), (std::vector<int>{'x'}));
         EXPECT_FALSE(d.incomplete());
+    }
+}
+
+// Bodies of random bytes, split into random reads, in every string of both
+// charsets: the string is one unknown key and the text after it comes through.
+TEST(KeyDecode, RandomStringBodiesTypeNothing) {
+    std::mt19937 rng(20261223);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const std::string openers[] = {"\x1b]", "\x1bP", "\x1bX", "\x1b^", "\x1b_"};
+    const std::string enders[] = {"\x07", "\x1b\\", "\x18", "\x1a"};
+    for (auto cs : {KeyDecoder::Charset::utf8, KeyDecoder::Charset::latin1}) {
+        for (int round = 0; round < 2000; ++round) {
+            std::string bytes = openers[below(5)];
+            int length = round % 50 == 0 ? KeyDecoder::string_limit + below(200) : below(300);
+            for (int i = 0; i < length; ++i) {
+                int b = below(256);
+                // The bytes that end a string; in Latin-1 also ST as one byte.
+                if (b == 0x07 || b == 0x18 || b == 0x1A || b == 0x1B ||
+                    (b == 0x9C && (cs == KeyDecoder::Charset::latin1 || (!bytes.empty() && bytes.back() == '\xC2'))))
+                    b = 'a';
+                bytes += static_cast<char>(b);
+            }
+            bytes += enders[below(4)];
+            bytes += "xyz";
+            KeyDecoder d(cs);
+            std::vector<int> got;
+            for (std::size_t at = 0; at < bytes.size();) {
+                std::size_t n = std::min<std::size_t>(1 + below(64), bytes.size() - at);
+                d.feed(std::string_view(bytes).substr(at, n));
+                at += n;
+                while (d.ready()) got.push_back(d.take());
+            }
+            d.end_of_burst();
+            while (d.ready()) got.push_back(d.take());
+            ASSERT_EQ(got, (std::vector<int>{key::unknown, 'x', 'y', 'z'})) << "round " << round;
+        }
     }
 }
 
