@@ -248,6 +248,9 @@ std::time_t Session::now() { return std::time(nullptr); }
 
 namespace platform {
 
+// "/?" asks for help, as with the system's own commands.
+bool slash_options() { return true; }
+
 std::unique_ptr<System> open_system(const std::string& print_command) {
     return windows::Session::open(print_command);
 }
