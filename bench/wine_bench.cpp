@@ -25,6 +25,7 @@
 #include "platform/textscreen.h"
 #include "pty_session.h"
 #include "titles/titles.h"
+#include "driver/driver.h"
 #include "numbers/numbers.h"
 
 using namespace std::chrono_literals;
@@ -154,6 +155,17 @@ double cpu_of(const std::vector<pid_t>& pids) {
     return sum;
 }
 
+// The console host of the prefix: it turns the console into terminal output.
+std::vector<pid_t> conhosts(const std::vector<pid_t>& pids) {
+    std::vector<pid_t> out;
+    for (pid_t p : pids) {
+        std::ifstream in("/proc/" + std::to_string(p) + "/cmdline", std::ios::binary);
+        std::string cmd((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (cmd.find("conhost.exe") != std::string::npos) out.push_back(p);
+    }
+    return out;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return NAN;
     std::sort(v.begin(), v.end());
@@ -175,7 +187,7 @@ int main(int argc, char** argv) {
     std::printf("numerology.exe under wine: %d consultation start(s), %d s idle measurements\n\n", runs, idle_s);
 
     std::vector<std::vector<double>> spans(3);
-    std::vector<double> first_frame, idle_prog, idle_all, blink_prog, blink_all;
+    std::vector<double> first_frame, idle_prog, idle_con, idle_all, blink_prog, blink_con, blink_all;
     for (int run = 0; run < runs; ++run) {
         e2e::TempDir dir;
         auto t0 = Clock::now();
@@ -193,10 +205,11 @@ int main(int argc, char** argv) {
 
         // A wait for a key with nothing blinking: the name prompt.
         s.settle();
-        std::vector<pid_t> all = prefix_processes();
-        double p0 = cpu_ms(s.pid()), a0 = cpu_of(all);
+        std::vector<pid_t> all = prefix_processes(), con = conhosts(all);
+        double p0 = cpu_ms(s.pid()), c0 = cpu_of(con), a0 = cpu_of(all);
         s.pump(std::chrono::milliseconds(idle_s * 1000));
         idle_prog.push_back((cpu_ms(s.pid()) - p0) * 10.0 / idle_s);
+        idle_con.push_back((cpu_of(con) - c0) * 10.0 / idle_s);
         idle_all.push_back((cpu_of(all) - a0) * 10.0 / idle_s);
 
         // A wait for a key with blinking text: the name question.
@@ -204,9 +217,11 @@ int main(int argc, char** argv) {
         (void)s.wait_for([](const e2e::PtySession& p) { return p.contains("ASHA DEVI"); }, 20s);
         s.settle(1500ms);
         p0 = cpu_ms(s.pid());
+        c0 = cpu_of(con);
         a0 = cpu_of(all);
         s.pump(std::chrono::milliseconds(idle_s * 1000));
         blink_prog.push_back((cpu_ms(s.pid()) - p0) * 10.0 / idle_s);
+        blink_con.push_back((cpu_of(con) - c0) * 10.0 / idle_s);
         blink_all.push_back((cpu_of(all) - a0) * 10.0 / idle_s);
         s.kill(SIGKILL);
         (void)s.wait_exit(10s);
@@ -231,9 +246,13 @@ int main(int argc, char** argv) {
         double want = nom[k + 1] - nom[k], got = median(spans[k]);
         std::printf("   %-36s %9.1f ms  nominal %7.0f ms  %+6.2f %%\n", names[k], got, want, (got / want - 1) * 100);
     }
-    std::printf("\n2. CPU in 10 s of waiting for a key (ms; the program / all wine processes of the prefix)\n");
-    std::printf("   %-36s %9.1f / %.1f\n", "name prompt, nothing blinking", median(idle_prog), median(idle_all));
-    std::printf("   %-36s %9.1f / %.1f\n", "name question, blinking text", median(blink_prog), median(blink_all));
+    std::printf("\n2. CPU in 10 s of waiting for a key, ms (clock ticks of 10 ms)\n");
+    std::printf("   %-36s %9s %9s %12s\n", "", "program", "conhost", "all of wine");
+    std::printf("   %-36s %9.1f %9.1f %12.1f\n", "name prompt, nothing blinking", median(idle_prog), median(idle_con),
+                median(idle_all));
+    std::printf("   %-36s %9.1f %9.1f %12.1f\n", "name question, blinking text", median(blink_prog), median(blink_con),
+                median(blink_all));
+    std::printf("   (all of wine includes its own services, busy whatever the program does)\n");
     std::printf("\n3. Start, warm wineserver: time to the first frame (ms)\n");
     std::printf("   median %.0f, best %.0f, worst %.0f over %zu starts\n", median(first_frame),
                 *std::min_element(first_frame.begin(), first_frame.end()),
