@@ -78,8 +78,8 @@ case "$what" in
     (cd "$winbuild" && ctest --output-on-failure -j"$jobs")
     # The end-to-end test drives numerology.exe from this side, in a pseudo-terminal.
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
-    cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test
-    (cd "$build" && ctest --output-on-failure -L wine)
+    cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test wine_robust_e2e_test
+    (cd "$build" && ctest --output-on-failure -L wine -j4)
     (cd "$winbuild" && cpack -G ZIP >/dev/null && ls -l numerology-*.zip)
     ;;
   windows-bench)

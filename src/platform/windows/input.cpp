@@ -124,29 +124,35 @@ void Session::read_events() {
     }
 }
 
-void Session::take_key(const KEY_EVENT_RECORD& k) {
+int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {
+    if (!k.bKeyDown) return 0;
     int key = special_key(k.wVirtualKeyCode);
+    if (key) return key;
     wchar_t ch = k.uChar.UnicodeChar;
-    if (key == 0) {
-        if (ch == 0) return;  // Shift, Ctrl and other keys without a character
-        char32_t cp = ch;
-        if (ch >= 0xD800 && ch <= 0xDBFF) {
-            high_surrogate_ = ch;
-            return;
-        }
-        if (ch >= 0xDC00 && ch <= 0xDFFF) {
-            if (!high_surrogate_) return;
-            cp = 0x10000 + ((static_cast<char32_t>(high_surrogate_) - 0xD800) << 10) + (ch - 0xDC00);
-        }
-        high_surrogate_ = 0;
-        bool alt = k.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED);
-        bool ctrl = k.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED);
-        // Alt with a key is no key of ours (AltGr, which is Ctrl and Alt, types characters).
-        key = alt && !ctrl ? key::unknown : key_of_char(cp);
+    if (ch == 0) return 0;  // Shift, Ctrl and other keys without a character
+    char32_t cp = ch;
+    if (ch >= 0xD800 && ch <= 0xDBFF) {
+        high_surrogate = ch;
+        return 0;
     }
-    if (key == ctrl_c) throw Quit{2};
+    if (ch >= 0xDC00 && ch <= 0xDFFF) {
+        if (!high_surrogate) return 0;
+        cp = 0x10000 + ((static_cast<char32_t>(high_surrogate) - 0xD800) << 10) + (ch - 0xDC00);
+    }
+    high_surrogate = 0;
+    bool alt = k.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED);
+    bool ctrl = k.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED);
+    // Alt with a key is no key of ours (AltGr, which is Ctrl and Alt, types characters).
+    if (alt && !ctrl) return key::unknown;
+    key = key_of_char(cp);
     // Ctrl-Z ends input on Windows as Ctrl-D does on Unix.
-    if (key == ctrl_z) key = key::ctrl_d;
+    return key == ctrl_z ? key::ctrl_d : key;
+}
+
+void Session::take_key(const KEY_EVENT_RECORD& k) {
+    int key = key_of_event(k, high_surrogate_);
+    if (key == 0) return;
+    if (key == ctrl_c) throw Quit{2};
     int repeat = k.wRepeatCount > 0 ? k.wRepeatCount : 1;
     for (int i = 0; i < repeat && i < 64; ++i) keys_.push_back(key);
 }

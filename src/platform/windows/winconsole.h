@@ -45,6 +45,13 @@ long long steady_ms();
 long long steady_ticks();
 long long ticks_per_second();
 
+// ---- keys ----------------------------------------------------------------------
+
+// The key value of a console key event (keys.h), 0 for none: key releases and
+// keys without a character. A character outside the basic plane comes in two
+// events; the first half waits in `high_surrogate`.
+int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate);
+
 // ---- the renderer --------------------------------------------------------------
 
 class Renderer {
