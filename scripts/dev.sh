@@ -75,7 +75,9 @@ case "$what" in
   windows)
     start_wine
     build_windows
-    (cd "$winbuild" && ctest --output-on-failure -j"$jobs")
+    # A wine start now and then fails before the test program runs (seen once in a
+    # fresh prefix, no output at all): such a test is run once more.
+    (cd "$winbuild" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
     # The end-to-end test drives numerology.exe from this side, in a pseudo-terminal.
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
     cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test wine_robust_e2e_test

@@ -106,11 +106,13 @@ PrintResult run_command(const std::wstring& command, const std::wstring& file) {
 
 }  // namespace
 
-PrintResult Session::print(const std::string& path) {
+PrintResult print_file(const std::string& command, const std::string& path) {
     // A file name that starts with a dash must not read as an option.
     std::wstring file = widen((!path.empty() && path[0] == '-') ? ".\\" + path : path);
-    if (print_command_.empty()) return print_verb(file);
-    return run_command(widen(print_command_), file);
+    if (command.empty()) return print_verb(file);
+    return run_command(widen(command), file);
 }
+
+PrintResult Session::print(const std::string& path) { return print_file(print_command_, path); }
 
 }  // namespace platform::windows

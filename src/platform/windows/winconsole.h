@@ -93,6 +93,12 @@ private:
     std::thread worker_;
 };
 
+// ---- printing ------------------------------------------------------------------
+
+// Prints the file at `path`: with an empty command through the file's print verb,
+// otherwise by running the command without a shell, the path its one argument.
+PrintResult print_file(const std::string& command, const std::string& path);
+
 // ---- the session ---------------------------------------------------------------
 
 // What the control handler and the crash filter found; read by the waits.
