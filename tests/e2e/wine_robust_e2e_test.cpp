@@ -1,6 +1,6 @@
 // numerology.exe under wine where things go otherwise than planned: a console too
 // small for the screen, Ctrl-C, Ctrl-D on an empty line, Escape and keys that
-// type nothing at the name prompt.
+// type nothing at the name prompt, the terminal closed under it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,4 +91,15 @@ TEST(WineRobust, EscapeClearsTheLineAndCursorKeysTypeNothing) {
     s.settle(300ms);
     EXPECT_EQ(s.text(34, 9, 6), "RAM   ") << "no key left a character behind" << "\n" << s.dump();
     s.kill(SIGKILL);
+}
+
+TEST(WineRobust, EndsWhenTheTerminalGoesAway) {
+    e2e::TempDir dir;
+    PtySession s(program(dir.path()));
+    ASSERT_TRUE(at_name_prompt(s));
+    s.send("asha");
+    s.settle(300ms);
+    s.hangup();
+    ASSERT_TRUE(s.wait_exit(30s)) << "the program must not stay behind without its console";
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/Data.txt"));
 }
