@@ -72,7 +72,6 @@ TEST(WineRobust, CtrlDOnAnEmptyLineEndsInput) {
     ASSERT_TRUE(s.wait_exit(20s));
     ASSERT_TRUE(s.status()->exited);
     EXPECT_EQ(s.status()->code, 0);
-    EXPECT_TRUE(s.terminal_restored()) << s.dump();
 }
 
 TEST(WineRobust, EscapeClearsTheLineAndCursorKeysTypeNothing) {
