@@ -232,7 +232,7 @@ TEST_F(DriverTest, ReportNotWrittenCompletelyIsNeitherShownNorPrinted) {
             sigaction(SIGXFSZ, &old, nullptr);
             EXPECT_EQ(slurp("Data.txt").size(), 300u);
         }
-        ASSERT_EQ(delivery_bottom.size() >= 2, true);
+        ASSERT_GE(delivery_bottom.size(), 2u);  // asked again after "M"
         for (const std::string& b : delivery_bottom)
             EXPECT_EQ(b.substr(0, 55), "This customer's report could not be written completely ");
         EXPECT_TRUE(any_row(rows, "The report is not available."));
@@ -240,8 +240,12 @@ TEST_F(DriverTest, ReportNotWrittenCompletelyIsNeitherShownNorPrinted) {
         EXPECT_FALSE(any_row(rows, "* * *"));
         EXPECT_TRUE(term.printed.empty());
         EXPECT_TRUE(term.keys.empty());
-        if (cause == Cause::held) EXPECT_EQ(slurp("Data.txt"), earlier);
-        if (cause != Cause::cut_short) EXPECT_NE(slurp("numerology.txt").find("NAME : ASHA DEVI"), std::string::npos);
+        if (cause == Cause::held) {
+            EXPECT_EQ(slurp("Data.txt"), earlier);
+        }
+        if (cause != Cause::cut_short) {
+            EXPECT_NE(slurp("numerology.txt").find("NAME : ASHA DEVI"), std::string::npos);
+        }
         if (other >= 0) close(other);
     }
 }

@@ -459,16 +459,23 @@ TEST_F(NumbersTest, OnlyRegularFilesAreWrittenAndLinksAreNeverFollowed) {
             fpp.close();
             ASSERT_FALSE(told.empty());
             EXPECT_EQ(told[0].substr(0, 79), (std::string("Cannot open ") + path + ": " + c.why).append(79, ' ').substr(0, 79));
-            EXPECT_FALSE(fpp.complete() && is_report);
+            EXPECT_EQ(fpp.complete(), !is_report);
             // The other file is written as usual.
-            if (is_report)
+            if (is_report) {
                 EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
-            else
+            } else {
                 EXPECT_NE(slurp("Data.txt").find("Unfavourable Number : 2."), std::string::npos);
+            }
             // Nothing reached through the link, and nothing created elsewhere.
-            if (c.kind == Hostile::link_to_file) EXPECT_EQ(slurp("target"), "someone else's file\n");
-            if (c.kind == Hostile::dangling_link) EXPECT_FALSE(std::filesystem::exists("elsewhere"));
-            if (c.kind == Hostile::link_to_folder) EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+            if (c.kind == Hostile::link_to_file) {
+                EXPECT_EQ(slurp("target"), "someone else's file\n");
+            }
+            if (c.kind == Hostile::dangling_link) {
+                EXPECT_FALSE(std::filesystem::exists("elsewhere"));
+            }
+            if (c.kind == Hostile::link_to_folder) {
+                EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+            }
             if (c.kind == Hostile::fifo_with_reader) {
                 char buf[16];
                 EXPECT_LE(read(keep, buf, sizeof buf), 0);

@@ -659,10 +659,12 @@ TEST(Robust, SecondConsultationInTheFolderLeavesTheReportAlone) {
         // The first one holds the report from its name screen on.
         PtySession second(program(dir));
         EXPECT_TRUE(drive(second, [&](PtySession& p, Stage st2) {
-            if (st2 == Stage::name)
+            if (st2 == Stage::name) {
                 EXPECT_TRUE(text_at(p, 1, 25, "Data.txt is in use by another consultation in this folder"));
-            if (st2 == Stage::delivery)
+            }
+            if (st2 == Stage::delivery) {
                 EXPECT_TRUE(text_at(p, 1, 25, "This customer's report could not be written completely"));
+            }
             return true;
         }));
         second_ran = true;
