@@ -22,7 +22,7 @@ const std::vector<Block> mar_text = {
     // 2, Moon: devoted, and needs reassurance. Labels carry two blanks.
     {{{
         {10, 3, "1.  In marriage you are devoted, and you give your whole heart."},
-        {10, 5, "2.  You need reassurance, and a kind word from your partner lifts you."},
+        {10, 5, "2.  You need reassurance; a kind word from your partner lifts you."},
         {10, 7, "3.  Romance matters to you, and small tender moments stay with you."},
         {10, 9, "4.  Your moods change like the Moon; your partner needs patience."},
         {10, 11, "5.  Quarrels hurt you deeply; you would rather make peace than win."},
