@@ -8,7 +8,7 @@
 
 namespace readings {
 
-// Sun: leadership, will and independence; every total past 37 repeats it.
+// Sun: leadership, will and independence; totals past 37 repeat 37.
 const std::vector<Keyed> pec_name_f1 = {
     {10, {
         {8, 3, "1. Your name adds up to 10, which tradition calls the wheel of fortune."},
@@ -117,7 +117,7 @@ const std::vector<Keyed> pec_name_f1 = {
     }},
 };
 
-// Moon: gentleness, imagination and feeling; every total past 29 repeats it.
+// Moon: gentleness, imagination and feeling; totals past 29 repeat 29.
 const std::vector<Keyed> pec_name_f2 = {
     {11, {
         {8, 3, "1. Your name adds up to 11, a number of hidden trials and tested faith."},
@@ -198,7 +198,7 @@ const std::vector<Keyed> pec_name_f2 = {
     }},
 };
 
-// Jupiter: duty, order, pride and merit; every total past 30 repeats it.
+// Jupiter: duty, order, pride and merit; totals past 30 repeat 30.
 const std::vector<Keyed> pec_name_f3 = {
     {3, {
         {8, 10, "1. Your name adds up to 3, the number of Jupiter itself."},
