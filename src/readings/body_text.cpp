@@ -49,7 +49,7 @@ const std::vector<Block> body_text = {
             {10, 3, "1. Tradition links this number with nerves strained by overwork."},
             {10, 5, "2. Skin complaints are the other tendency given to your number."},
             {10, 7, "3. Moderate working hours keep you cheerful and steady."},
-            {10, 9, "4. Beetroot, cherries and apples are the first of your foods."},
+            {10, 9, "4. Your foods begin with beetroot, cherries and apples."},
             {10, 11, "5. Pomegranate, pineapple and a handful of nuts complete the list."},
             {10, 13, "6. Let this stand beside a doctor's advice; it cannot take its place."},
         },
@@ -115,7 +115,7 @@ const std::vector<Block> body_text = {
             {10, 9, "4. Spinach, celery and carrots belong to your number, and plain"},
             {10, 10, "   vegetarian meals suit you best of all."},
             {10, 12, "5. Warmth, regular habits and early nights suit you; avoid the damp."},
-            {10, 14, "6. Old lore like this keeps company with a doctor's advice, no more."},
+            {10, 14, "6. These old links go with a doctor's advice and do not replace it."},
             {10, 16, "7. Do not carry your worries alone; a quiet talk lightens them."},
         },
     }},
@@ -125,7 +125,7 @@ const std::vector<Block> body_text = {
     {{
         {
             {10, 3, "2. Tradition links this number with fevers and with inflammations."},
-            {10, 5, "3. Haste brings accidents and cuts, so take your time with tools."},
+            {10, 5, "3. Haste can bring accidents and cuts, so take your time with tools."},
             {10, 7, "4. Onions, garlic and leeks are the foods of Mars."},
             {10, 9, "5. Tomatoes, ginger and rhubarb suit you as well."},
             {10, 11, "6. Go easy on alcohol and rich food; they do not agree with you."},
