@@ -158,7 +158,7 @@ const std::vector<Block> gene_text = {
             {10, 3, "1. People of this number are courageous and full of energy."},
             {10, 5, "2. You are a fighter at heart and meet trouble head on."},
             {10, 7, "3. You can be impulsive, and your temper may flare up quickly."},
-            {10, 9, "4. Your anger passes as fast as it comes, and you forgive quickly."},
+            {10, 9, "4. Your anger passes as fast as it comes, and you bear no grudge."},
             {10, 11, "5. You are loyal in friendship and will defend those you love."},
             {10, 13, "6. You like to lead in hard tasks and dislike being kept idle."},
             {10, 15, "7. Tuesday is your day; Red and Dark Red suit you, and Blue as well."},
