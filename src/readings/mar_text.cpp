@@ -48,7 +48,7 @@ const std::vector<Block> mar_text = {
     }}},
     // 5, Mercury: charming and restless, needs variety.
     {{{
-        {10, 4, "1. In marriage you are charming and lively, and you bring fun with you."},
+        {10, 4, "1. In marriage you are charming and lively, and full of fun."},
         {10, 7, "2. You are restless by nature and need variety and change at home."},
         {10, 10, "3. Travel and new interests shared with your partner keep love fresh;"},
         {10, 11, "   a dull routine weighs on you more than on most people."},
