@@ -84,7 +84,7 @@ const std::vector<Keyed> pec_date_f3 = {
     {30, {
         {8, 10, "1. People born on the 30th are orderly and take pride in their work."},
         {8, 12, "2. You reason a matter out step by step, and your conclusions hold."},
-        {8, 14, "3. You love to think, and your mind often runs well ahead of others'."},
+        {8, 14, "3. You love to think, and your mind often runs ahead of the crowd."},
         {8, 16, "4. Now and then you leave company behind to be alone with your"},
         {8, 17, "   thoughts, and you come back to it with a clearer view."},
     }},
@@ -93,7 +93,7 @@ const std::vector<Keyed> pec_date_f3 = {
 // Uranus: the other side of things.
 const std::vector<Keyed> pec_date_f4 = {
     {4, {
-        {8, 12, "1. People born on the 4th look at each matter from the opposite side."},
+        {8, 12, "1. People born on the 4th turn a question over to see its other side."},
         {8, 14, "2. A rule has to make sense to you before you will keep it."},
         {8, 16, "3. Your circle of friends is small, and each of them is true for life."},
     }},
@@ -105,13 +105,13 @@ const std::vector<Keyed> pec_date_f4 = {
     }},
     {22, {
         {8, 10, "1. People born on the 22nd have an unusual outlook and a good heart."},
-        {8, 12, "2. You look at life from an angle of your own, and few follow it."},
+        {8, 12, "2. Your views are your own, and you rarely borrow anyone else's."},
         {8, 14, "3. Twenty-two warns of illusion: kind people like you can be misled."},
         {8, 16, "4. Weigh a fine promise well, and ask for proof before you rely on it."},
     }},
     {31, {
         {8, 12, "1. People born on the 31st are original and strongly self-contained."},
-        {8, 14, "2. You follow your own purpose, even if you must walk it alone."},
+        {8, 14, "2. You follow your own road, even if you must walk it alone."},
         {8, 16, "3. You organise with skill, and your few friends stay for years."},
     }},
 };
@@ -158,7 +158,7 @@ const std::vector<Keyed> pec_date_f6 = {
     {24, {
         {8, 11, "1. People born on the 24th are tender-hearted and true to family."},
         {8, 12, "   A warm and peaceful home means more to you than almost anything."},
-        {8, 14, "2. Love finds you easily, and people of rank are glad to help you."},
+        {8, 14, "2. You are well loved, and people of rank often take your side."},
         {8, 16, "3. You are artistic and kind, and quick to mend a quarrel."},
     }},
 };
@@ -222,7 +222,7 @@ const std::vector<Keyed> pec_date_f9 = {
     {27, {
         {8, 12, "1. People born on the 27th are spirited, brave and eager for action."},
         {8, 14, "2. Twenty-seven is the sceptre, and authority sits well on you."},
-        {8, 16, "3. Your mind is inventive, and you turn ideas into action quickly."},
+        {8, 16, "3. Your mind is inventive, and your plans do not stay on paper for long."},
     }},
 };
 
