@@ -81,7 +81,7 @@ const std::vector<Block> gene_text = {
     // 4, Uranus (Rahu): the one who sees the other side.
     {{
         {
-            {10, 3, "1. People of this number see the side of a question that others miss."},
+            {10, 3, "1. People of this number see the reverse side of every argument."},
             {10, 5, "2. You are unconventional and may rebel against rules that strike"},
             {10, 6, "   you as unfair, so others sometimes find you hard to understand."},
             {10, 8, "3. You are a hard worker and a good organiser of people and things."},
