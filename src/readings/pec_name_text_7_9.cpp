@@ -50,7 +50,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 16, "   the advice of the crowd; your independence serves you well."},
     }},
     {61, {
-        {8, 10, "1. Your name adds up to 61, read through 52 and 43: changes and stir."},
+        {8, 10, "1. Your name adds up to 61, read through 52 and 43: change and stir."},
         {8, 12, "2. Its digits, 6 and 1, lend warmth of heart and a firm will to"},
         {8, 13, "   your searching, dreamy nature."},
         {8, 15, "3. You come through disputes by keeping to your own quiet principles,"},
@@ -198,7 +198,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 14, "3. Your loyalty is strong. Temper it with patience towards the slow."},
     }},
     {45, {
-        {8, 11, "1. Your name adds up to 45, which also reads like 27, the sceptre."},
+        {8, 11, "1. Your name adds up to 45, which reads like 27, the sceptre."},
         {8, 13, "2. You have the drive to turn bold ideas into action,"},
         {8, 14, "   and the nerve to stand firm when plans meet resistance."},
         {8, 16, "3. Authority suits you best when it is shared with fairness."},
