@@ -222,7 +222,7 @@ const std::vector<Keyed> pec_date_f9 = {
     {27, {
         {8, 12, "1. People born on the 27th are spirited, brave and eager for action."},
         {8, 14, "2. Twenty-seven is the sceptre, and authority sits well on you."},
-        {8, 16, "3. Your mind is inventive, and your plans do not stay on paper for long."},
+        {8, 16, "3. Your mind is inventive, and your plans do not stay on paper long."},
     }},
 };
 
