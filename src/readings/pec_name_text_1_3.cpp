@@ -111,7 +111,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 9, "   repeats, rewards loyal friendship."},
     }},
     {100, {
-        {8, 3, "1. Your name adds up to 100, which repeats 37 by way of 46."},
+        {8, 3, "1. Your name adds up to 100, which repeats 37, a number of friendship."},
         {8, 5, "2. The Sun's independence meets a gift for partnership: you lead best"},
         {8, 6, "   with trusted people beside you, and love and friendship favour you."},
     }},
@@ -191,7 +191,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 13, "   you. Let your feelings cool before you speak in anger."},
     }},
     {101, {
-        {8, 10, "1. Your name adds up to 101, which repeats 29 by way of 47:"},
+        {8, 10, "1. Your name adds up to 101, which repeats 29:"},
         {8, 11, "   a name of changing tides and tested trust."},
         {8, 13, "2. You are gentle and imaginative, with a quiet wish to lead. You do"},
         {8, 14, "   best when you trust your own ideas and lend your trust slowly."},
@@ -274,8 +274,8 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 15, "   and they stay beside you for years."},
     }},
     {102, {
-        {8, 10, "1. Your name adds up to 102, which repeats 30 by way of 48,"},
-        {8, 11, "   the number of the clear and careful thinker."},
+        {8, 10, "1. Your name adds up to 102, which repeats 30, the number of"},
+        {8, 11, "   the clear and careful thinker."},
         {8, 13, "2. You join ambition with imagination, and you rise by patient,"},
         {8, 14, "   disciplined work rather than by luck."},
     }},

@@ -57,7 +57,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 16, "   old friends keeps it away."},
     }},
     {58, {
-        {8, 10, "1. Your name adds up to 58, which repeats 31 by way of 49;"},
+        {8, 10, "1. Your name adds up to 58, which repeats the self-reliant 31;"},
         {8, 11, "   in it the quick 5 joins the patient 8."},
         {8, 13, "2. You plan carefully and then move fast when the moment comes."},
         {8, 15, "3. Its digits together make 13, and so the changes that come your"},
@@ -101,7 +101,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 20, "   to when a crisis comes."},
     }},
     {103, {
-        {8, 10, "1. Your name adds up to 103, which repeats 31 by way of 49:"},
+        {8, 10, "1. Your name adds up to 103, which repeats 31:"},
         {8, 11, "   a self-reliant number with a purpose all its own."},
         {8, 13, "2. You are independent and practical, and ready to go against"},
         {8, 14, "   the common view when you think it wrong."},
@@ -197,7 +197,7 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 13, "   choices lets your judgement catch up."},
     }},
     {104, {
-        {8, 10, "1. Your name adds up to 104, which repeats 32 by way of 50,"},
+        {8, 10, "1. Your name adds up to 104, which repeats 32,"},
         {8, 11, "   the number of persuasive speech."},
         {8, 13, "2. You are versatile, curious and restless; change brings out your"},
         {8, 14, "   best, and words are your strongest tool."},

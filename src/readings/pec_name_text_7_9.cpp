@@ -50,7 +50,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 16, "   the advice of the crowd; your independence serves you well."},
     }},
     {61, {
-        {8, 10, "1. Your name adds up to 61, read through 52 and 43: change and stir."},
+        {8, 10, "1. Your name adds up to 61, which repeats 43: change and stir."},
         {8, 12, "2. Its digits, 6 and 1, lend warmth of heart and a firm will to"},
         {8, 13, "   your searching, dreamy nature."},
         {8, 15, "3. You come through disputes by keeping to your own quiet principles,"},
@@ -127,7 +127,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 16, "4. Few people know you well; those who do find you loyal and true."},
     }},
     {53, {
-        {8, 12, "1. Your name adds up to 53, read through 44 and 26: deal with care."},
+        {8, 12, "1. Your name adds up to 53, which repeats 26: go carefully in dealings."},
         {8, 14, "2. Its digits add quickness (5) and a love of order (3) to your 8."},
         {8, 16, "3. You may meet delays, but you are not easily turned from your aim."},
         {8, 18, "4. Your trust is earned slowly, and once given it is kept for good."},
@@ -141,7 +141,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 19, "5. Quiet evenings and plain, simple ways suit you best."},
     }},
     {71, {
-        {5, 10, "1. Your name adds up to 71, joining the seeking 7 and the leading 1."},
+        {5, 10, "1. Your name adds up to 71, where the searching 7 meets the leading 1."},
         {5, 12, "2. You think deeply and work well alone; your independence is your shield."},
         {5, 14, "3. It repeats 26, and so it counsels caution with partners."},
         {5, 15, "   Success comes late for you, but it stands on firm ground."},
@@ -204,7 +204,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 16, "3. Authority suits you best when it is shared with fairness."},
     }},
     {54, {
-        {8, 10, "1. Your name adds up to 54, read through 45 and 27: strength and rule."},
+        {8, 10, "1. Your name adds up to 54, which repeats 27: strength and rule."},
         {8, 12, "2. Its digits add restless change (5) and a rebel streak (4) to Mars."},
         {8, 14, "3. You are a fighter who does not give up; choose your battles with"},
         {8, 15, "   care, and let small quarrels pass."},
