@@ -15,7 +15,7 @@ const std::vector<Block> body_text = {
             {10, 7, "3. You throw yourself into your work, and strain can build unnoticed."},
             {10, 9, "4. Sunlight and hours out of doors lift your spirits and your energy."},
             {10, 11, "5. Regular sleep and real breaks in the day keep your strength up."},
-            {10, 13, "6. Oranges and lemons head the list of fruits given to your number."},
+            {10, 13, "6. Oranges and lemons come first among the fruits for your number."},
             {10, 15, "7. Dates, raisins and honey suit you too, enjoyed in moderation."},
         },
         // Labels stand right-aligned under the two-digit one on this page.
@@ -38,8 +38,8 @@ const std::vector<Block> body_text = {
             {10, 11, "5. Cucumber and melon suit you well, above all in summer."},
             {10, 13, "6. Calm surroundings and fresh air bring you back to yourself."},
             {10, 15, "7. Take this reading alongside a doctor's advice, not instead of it."},
-            {10, 17, "8. Walks near water and simple meals at regular hours suit you best;"},
-            {10, 18, "   when you are tired, sit down to eat and take your time over it."},
+            {10, 17, "8. Simple meals at regular hours suit you best, and a walk by water"},
+            {10, 18, "   at the end of a busy day settles both mind and body."},
         },
     }},
 
@@ -47,10 +47,10 @@ const std::vector<Block> body_text = {
     {{
         {
             {10, 3, "1. Tradition links this number with nerves strained by overwork."},
-            {10, 5, "2. Skin complaints are the other tendency given to your number."},
+            {10, 5, "2. The skin is the other part of the body named for your number."},
             {10, 7, "3. Moderate working hours keep you cheerful and steady."},
-            {10, 9, "4. Your foods begin with beetroot, cherries and apples."},
-            {10, 11, "5. Pomegranate, pineapple and a handful of nuts complete the list."},
+            {10, 9, "4. Beetroot, cherries and apples deserve a place in your diet."},
+            {10, 11, "5. Pomegranate, pineapple and a handful of nuts belong there too."},
             {10, 13, "6. Let this stand beside a doctor's advice; it cannot take its place."},
         },
     }},
@@ -58,9 +58,9 @@ const std::vector<Block> body_text = {
     // 4, Uranus (Rahu): complaints hard to name, head and back; greens.
     {{
         {
-            {10, 3, "1. Tradition links this number with ailments that are hard to name."},
+            {10, 3, "1. Tradition links this number with complaints that are hard to name."},
             {10, 5, "2. Tiredness and anaemia are counted among its tendencies as well."},
-            {10, 7, "3. Headaches and back trouble may come at times."},
+            {10, 7, "3. Headaches and back trouble are also listed for your number."},
             {10, 9, "4. Spinach, sage and greens suit you; avoid rich food and stimulants."},
             {10, 11, "5. Any such complaint that lingers is worth having looked at; ask"},
             {10, 12, "   a doctor, whose word counts for far more than these old notes."},
@@ -112,8 +112,8 @@ const std::vector<Block> body_text = {
             {10, 3, "1. Tradition links this number with the liver and the bile."},
             {10, 5, "2. Stiff joints and rheumatism are tendencies given to Saturn."},
             {10, 7, "3. Headaches and trouble with the teeth may come at times."},
-            {10, 9, "4. Spinach, celery and carrots belong to your number, and plain"},
-            {10, 10, "   vegetarian meals suit you best of all."},
+            {10, 9, "4. Spinach, celery and carrots belong to your number,"},
+            {10, 10, "   and plain vegetarian meals suit you best of all."},
             {10, 12, "5. Warmth, regular habits and early nights suit you; avoid the damp."},
             {10, 14, "6. These old links go with a doctor's advice and do not replace it."},
             {10, 16, "7. Do not carry your worries alone; a quiet talk lightens them."},
@@ -130,7 +130,7 @@ const std::vector<Block> body_text = {
             {10, 9, "5. Tomatoes, ginger and rhubarb suit you as well."},
             {10, 11, "6. Go easy on alcohol and rich food; they do not agree with you."},
             {10, 13, "7. Your energy is great, and regular exercise puts it to good use."},
-            {10, 15, "8. A calm pause before you act spares you much strain."},
+            {10, 15, "8. Let your temper cool before you act; anger costs you strength."},
             {10, 17, "9. Treat this as a companion to medical advice, not a substitute."},
         },
     }},
