@@ -21,7 +21,7 @@ const std::vector<Block> mar_text = {
     }}},
     // 2, Moon: devoted, and needs reassurance. Labels carry two blanks.
     {{{
-        {10, 3, "1.  In marriage you are devoted, and you give your whole heart."},
+        {10, 3, "1.  In marriage you are devoted, and you love with all your heart."},
         {10, 5, "2.  You need reassurance; a kind word from your partner lifts you."},
         {10, 7, "3.  Romance matters to you, and small tender moments stay with you."},
         {10, 9, "4.  Your moods change like the Moon; your partner needs patience."},
@@ -48,7 +48,7 @@ const std::vector<Block> mar_text = {
     }}},
     // 5, Mercury: charming and restless, needs variety.
     {{{
-        {10, 4, "1. In marriage you are charming and lively, and full of fun."},
+        {10, 4, "1. In marriage you are charming, lively and full of fun."},
         {10, 7, "2. You are restless by nature and need variety and change at home."},
         {10, 10, "3. Travel and new interests shared with your partner keep love fresh;"},
         {10, 11, "   a dull routine weighs on you more than on most people."},
@@ -69,7 +69,7 @@ const std::vector<Block> mar_text = {
     }}},
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{
-        {10, 4, "1. In marriage you are deeply loyal, though you seldom show it."},
+        {10, 4, "1. In marriage you are deeply loyal, even if you say little of it."},
         {10, 7, "2. You are reserved, and some misjudge your serious manner."},
         {10, 10, "3. You are happiest with a patient partner who lets love grow slowly."},
         {10, 13, "4. Your marriage often grows richer with the years, as trust deepens."},
