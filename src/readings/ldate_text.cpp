@@ -102,7 +102,7 @@ const std::vector<TwoBox> ldate_text = {
     // 8, Saturn.
     {
         {
-            {10, 3, "1. Your favourable dates are 1, 10, 19 and 28, the days of the Sun."},
+            {10, 3, "1. Your favourable dates are 1, 10, 19 and 28 of any month."},
             {10, 5, "2. Dates 4, 13, 22 and 31 are good for steady, patient work."},
             {10, 7, "3. Dates 9, 18 and 27 are also good days for you."},
             {10, 9, "4. Date 9 above all brings you encouragement."},
