@@ -37,7 +37,7 @@ const std::vector<TwoBox> colour_text = {
     // 3, Jupiter. Only the second unlucky line stands at column 8.
     {
         {
-            {10, 4, "1. Orange, Rose, Reddish, Light Blue, Yellow and Red are lucky."},
+            {10, 4, "1. Orange, Rose, Reddish tints, Light Blue, Yellow and Red are lucky."},
             {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky for you."},
         },
         {
