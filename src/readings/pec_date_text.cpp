@@ -66,9 +66,9 @@ const std::vector<Keyed> pec_date_f2 = {
 // Jupiter: duty, order and merit.
 const std::vector<Keyed> pec_date_f3 = {
     {3, {
-        {8, 12, "1. People born on the 3rd like things done properly and in good order."},
+        {8, 12, "1. People born on the 3rd want things done properly and in good order."},
         {8, 14, "2. You take your duties to heart, and others soon learn to rely on you."},
-        {8, 16, "3. Promotion comes to you because you earn it, step by honest step."},
+        {8, 16, "3. You rise step by honest step, and every promotion is well earned."},
     }},
     {12, {
         {8, 10, "1. People born on the 12th are conscientious and like order about them."},
@@ -79,14 +79,14 @@ const std::vector<Keyed> pec_date_f3 = {
     {21, {
         {8, 12, "1. People born on the 21st are disciplined, proud and hard-working."},
         {8, 14, "2. Twenty-one is the crown, won by those who keep at their work."},
-        {8, 16, "3. Order and respect matter to you, and you work hard to earn both."},
+        {8, 16, "3. Order and respect matter to you, and others soon grant you both."},
     }},
     {30, {
         {8, 10, "1. People born on the 30th are orderly and take pride in their work."},
         {8, 12, "2. You reason a matter out step by step, and your conclusions hold."},
         {8, 14, "3. You love to think, and your mind often runs ahead of the crowd."},
-        {8, 16, "4. Now and then you leave company behind to be alone with your"},
-        {8, 17, "   thoughts, and you come back to it with a clearer view."},
+        {8, 16, "4. Now and then you leave company behind for some hours alone,"},
+        {8, 17, "   and you return to it with a clearer view of things."},
     }},
 };
 
@@ -101,7 +101,7 @@ const std::vector<Keyed> pec_date_f4 = {
         {8, 10, "1. People born on the 13th are unconventional and full of surprises."},
         {8, 12, "2. Change follows you, and you often turn upheaval to good account."},
         {8, 14, "3. Thirteen is no unlucky number: it is a number of power and renewal."},
-        {8, 16, "4. You organise well, yet in the end you prefer to go your own way."},
+        {8, 16, "4. You organise well, yet in the end you would rather work alone."},
     }},
     {22, {
         {8, 10, "1. People born on the 22nd have an unusual outlook and a good heart."},
@@ -121,7 +121,7 @@ const std::vector<Keyed> pec_date_f5 = {
     {5, {
         {8, 11, "1. People born on the 5th are quick in mind and quick on their feet."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. You learn by doing, and after a setback you are soon up again."},
+        {8, 14, "2. You learn by doing, and you shake off a setback with ease."},
         {8, 16, "3. Your one danger is scattering yourself: see each task to its end."},
     }},
     {14, {
@@ -131,7 +131,7 @@ const std::vector<Keyed> pec_date_f5 = {
         {8, 16, "4. Your quick thinking and ready tongue win people over."},
         {8, 18, "5. Fourteen warns against speculation: leave games of chance alone."},
         {8, 20, "6. Take extra care on journeys, and look twice before you leap."},
-        {8, 22, "7. Give your busy mind some quiet hours of rest."},
+        {8, 22, "7. Give your busy mind a quiet hour of rest each day."},
     }},
     {23, {
         {8, 11, "1. People born on the 23rd are quick, cheerful and very versatile."},
