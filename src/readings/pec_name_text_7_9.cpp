@@ -14,7 +14,7 @@ const std::vector<Keyed> pec_name_f7 = {
     {7, {
         {5, 10, "1. Your name adds up to 7, the number of Neptune and of the seeking mind."},
         {5, 11, "   You are original and independent, and you like to think alone."},
-        {5, 13, "2. Distant places and the sea draw you. Listen to your intuition:"},
+        {5, 13, "2. Journeys and the sea refresh you. Listen to your intuition:"},
         {5, 14, "   the quiet hunch you cannot explain is often the one to follow."},
     }},
     {16, {
@@ -50,14 +50,14 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 16, "   the advice of the crowd; your independence serves you well."},
     }},
     {61, {
-        {8, 10, "1. Your name adds up to 61, which repeats 43: change and stir."},
+        {8, 10, "1. Your name adds up to 61, which carries the meaning of 43, upheaval."},
         {8, 12, "2. Its digits, 6 and 1, lend warmth of heart and a firm will to"},
         {8, 13, "   your searching, dreamy nature."},
         {8, 15, "3. You come through disputes by keeping to your own quiet principles,"},
         {8, 16, "   whatever others may say."},
     }},
     {70, {
-        {8, 10, "1. Your name adds up to 70, which repeats 43: a number of upheaval."},
+        {8, 10, "1. Your name adds up to 70, which carries the meaning of 43: unrest."},
         {8, 12, "2. Journeys and changes of scene may mark your life, and old ways may"},
         {8, 13, "   be overturned around you more than once."},
         {8, 15, "3. Through all the stir you keep an inner peace, and you spend long"},
@@ -65,15 +65,15 @@ const std::vector<Keyed> pec_name_f7 = {
     }},
     {79, {
         {8, 10, "1. Your name adds up to 79, joining the seeking 7 and the brave 9."},
-        {8, 12, "2. It repeats 43, so unrest may come; hold to your ideals through it,"},
+        {8, 12, "2. The total carries the meaning of 43, so unrest may come; hold firm,"},
         {8, 13, "   keep your temper cool and your intuition clear."},
     }},
     {88, {
         {8, 10, "1. Your name adds up to 88, a double 8 of patience under Neptune."},
         {8, 12, "2. You are deep and thoughtful, and your insight ripens"},
         {8, 13, "   slowly over the years."},
-        {8, 15, "3. The upheavals of 43, which 88 repeats, may come, but steady"},
-        {8, 16, "   persistence carries you through. Solitude is a friend, not a burden."},
+        {8, 15, "3. The total carries the meaning of 43, and upheavals may come, but"},
+        {8, 16, "   persistence sees you through. Solitude is a friend, not a burden."},
     }},
     {97, {
         {8, 10, "1. Your name adds up to 97, which brings the courage of 9 to a mystic"},
@@ -82,7 +82,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 14, "   Guard against quick words when others stand in your way."},
     }},
     {106, {
-        {8, 10, "1. Your name adds up to 106, which repeats 43: change runs through it."},
+        {8, 10, "1. Your name adds up to 106, which carries the meaning of 43: change."},
         {8, 12, "2. You are original and intuitive, with a feeling for beauty and peace."},
         {8, 14, "3. When old ways break around you, you calmly choose a new one."},
         {8, 16, "4. Quiet places, travel and water restore you when life is unsettled."},
@@ -127,7 +127,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 16, "4. Few people know you well; those who do find you loyal and true."},
     }},
     {53, {
-        {8, 12, "1. Your name adds up to 53, which repeats 26: go carefully in dealings."},
+        {8, 12, "1. Your name adds up to 53, which carries the meaning of the wary 26."},
         {8, 14, "2. Its digits add quickness (5) and a love of order (3) to your 8."},
         {8, 16, "3. You may meet delays, but you are not easily turned from your aim."},
         {8, 18, "4. Your trust is earned slowly, and once given it is kept for good."},
@@ -135,7 +135,7 @@ const std::vector<Keyed> pec_name_f8 = {
     {62, {
         {8, 10, "1. Your name adds up to 62: the earnest 8 with a gentle, loving side."},
         {8, 12, "2. You care deeply for home and family, though you rarely speak of it."},
-        {8, 14, "3. Like 26, which it repeats, it warns of loss through partners;"},
+        {8, 14, "3. The total carries the meaning of 26, a warning about partners;"},
         {8, 15, "   in such matters let your head guide your heart."},
         {8, 17, "4. Your life may seem slow to open out, yet it rewards your patience."},
         {8, 19, "5. Quiet evenings and plain, simple ways suit you best."},
@@ -143,11 +143,11 @@ const std::vector<Keyed> pec_name_f8 = {
     {71, {
         {5, 10, "1. Your name adds up to 71, where the searching 7 meets the leading 1."},
         {5, 12, "2. You think deeply and work well alone; your independence is your shield."},
-        {5, 14, "3. It repeats 26, and so it counsels caution with partners."},
+        {5, 14, "3. The total carries the meaning of 26 and counsels caution with partners."},
         {5, 15, "   Success comes late for you, but it stands on firm ground."},
     }},
     {80, {
-        {8, 10, "1. Your name adds up to 80, which repeats 26, the number of caution."},
+        {8, 10, "1. Your name adds up to 80, which carries the meaning of 26, caution."},
         {8, 12, "2. Saturn's gifts run deep in you: patience, earnestness, endurance."},
         {8, 14, "3. Go carefully with partners and with chance. You may walk a lonely"},
         {8, 15, "   road for a time, but your persistence is rewarded in later years."},
@@ -157,7 +157,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 12, "2. Hardship does not make you flinch; you keep going long"},
         {8, 13, "   after others have given way."},
         {8, 15, "3. Keep a check on your temper when you feel misunderstood."},
-        {8, 17, "4. Like 26, this name warns of loss through others; weigh each promise."},
+        {8, 17, "4. The total carries the meaning of 26: weigh each promise with care."},
     }},
     {98, {
         {8, 12, "1. Your name adds up to 98, a number of iron will and great endurance."},
@@ -166,7 +166,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 18, "4. Late success is the pattern of your life, and it is well earned."},
     }},
     {107, {
-        {5, 10, "1. Your name adds up to 107, which repeats 26 and counsels a careful hand."},
+        {5, 10, "1. Your name adds up to 107, carrying the meaning of 26: a careful hand."},
         {5, 12, "2. Your rise rests on your own will and on slow, patient effort."},
         {5, 14, "3. You are thoughtful and reserved, and you find your own way alone."},
     }},
@@ -195,7 +195,7 @@ const std::vector<Keyed> pec_name_f9 = {
     {36, {
         {8, 10, "1. Your name adds up to 36, read like 27: a name made for command."},
         {8, 12, "2. You work hard and fast, and you expect the same of those about you."},
-        {8, 14, "3. Your loyalty is strong. Temper it with patience towards the slow."},
+        {8, 14, "3. Your loyalty runs deep; season it with patience towards the slow."},
     }},
     {45, {
         {8, 11, "1. Your name adds up to 45, which reads like 27, the sceptre."},
@@ -204,7 +204,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 16, "3. Authority suits you best when it is shared with fairness."},
     }},
     {54, {
-        {8, 10, "1. Your name adds up to 54, which repeats 27: strength and rule."},
+        {8, 10, "1. Your name adds up to 54, which carries the meaning of 27: command."},
         {8, 12, "2. Its digits add restless change (5) and a rebel streak (4) to Mars."},
         {8, 14, "3. You are a fighter who does not give up; choose your battles with"},
         {8, 15, "   care, and let small quarrels pass."},
@@ -217,7 +217,7 @@ const std::vector<Keyed> pec_name_f9 = {
     {72, {
         {8, 10, "1. Your name adds up to 72: the bold 9 with a dreamy 7 and a gentle 2."},
         {8, 12, "2. You act with spirit, yet your feelings run deeper than you show."},
-        {8, 14, "3. Travel and new ground call you; you meet them with a brave heart."},
+        {8, 14, "3. New places call to you, and you meet them with a brave heart."},
     }},
     {81, {
         {8, 12, "1. Your name adds up to 81: the endurance of 8 and the will of 1."},
@@ -225,7 +225,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 15, "   by sheer persistence and courage."},
     }},
     {90, {
-        {8, 10, "1. Your name adds up to 90, which repeats 27, the sceptre of command."},
+        {8, 10, "1. Your name adds up to 90, carrying the meaning of 27, the sceptre."},
         {8, 12, "2. Your energy and daring are great, and so is your loyalty."},
         {8, 13, "   Keep your fire for worthy causes, and let your temper rest."},
     }},
