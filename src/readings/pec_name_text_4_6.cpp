@@ -57,8 +57,8 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 16, "   an open door for old friends keeps it away."},
     }},
     {58, {
-        {8, 10, "1. Your name adds up to 58, which carries the meaning of 31;"},
-        {8, 11, "   in it the quick 5 joins the patient 8."},
+        {8, 10, "1. Your name adds up to 58, which carries the meaning of 31,"},
+        {8, 11, "   the self-reliant number; in it the quick 5 joins the patient 8."},
         {8, 13, "2. You plan carefully and then move fast when the moment comes."},
         {8, 15, "3. Its digits together make 13, so the changes that come to you"},
         {8, 16, "   renew rather than ruin."},
@@ -70,7 +70,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 11, "   the insight of 7 to your steady nature."},
         {8, 13, "2. You have an original way of seeing things, and art,"},
         {8, 14, "   craft or invention may give it room to grow."},
-        {8, 16, "3. Together they make 13, so changes come often, and you know"},
+        {8, 16, "3. Six and seven together make 13, so changes come often, and you know"},
         {8, 17, "   how to turn them to good use."},
         {8, 19, "4. The total carries the meaning of 31: few friends, but loyal ones."},
     }},
@@ -141,8 +141,8 @@ const std::vector<Keyed> pec_name_f5 = {
     }},
     {32, {
         {8, 10, "1. Your name adds up to 32, a number of speech and persuasion."},
-        {8, 12, "2. You have a way with words, and you can bring people of very"},
-        {8, 13, "   different kinds together."},
+        {8, 12, "2. You have a way with words and can bring together"},
+        {8, 13, "   people of very different kinds."},
         {8, 15, "3. Others follow your ideas gladly, so think them through"},
         {8, 16, "   before you share them."},
         {8, 18, "4. Guided by your own good judgement, this number serves you well;"},
@@ -193,14 +193,14 @@ const std::vector<Keyed> pec_name_f5 = {
     }},
     {95, {
         {8, 10, "1. Your name adds up to 95: the energy of 9 quickens the speed of 5."},
-        {8, 12, "2. You act fast and bounce back fast; a moment's pause before big"},
-        {8, 13, "   choices lets your judgement catch up."},
+        {8, 12, "2. You act fast and bounce back fast; a moment's pause"},
+        {8, 13, "   before big choices lets your judgement catch up."},
     }},
     {104, {
         {8, 10, "1. Your name adds up to 104, which carries the meaning of 32,"},
         {8, 11, "   the number of persuasive speech."},
-        {8, 13, "2. You are versatile, curious and restless; change brings out your"},
-        {8, 14, "   best, and words are your strongest tool."},
+        {8, 13, "2. You are versatile, curious and restless; change brings out"},
+        {8, 14, "   your best, and words are your strongest tool."},
     }},
 };
 
@@ -215,8 +215,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 10, "1. Your name adds up to 15, a number of charm and persuasion."},
         {8, 12, "2. You speak well and have a magnetic way that draws people to you."},
         {8, 14, "3. Favours and presents from others often come to you unasked."},
-        {8, 16, "4. Use your persuasive power kindly, and the harmony you"},
-        {8, 17, "   give will come back to you."},
+        {8, 16, "4. Use your persuasive power kindly,"},
+        {8, 17, "   and the harmony you give will come back to you."},
     }},
     {24, {
         {8, 10, "1. Your name adds up to 24: love, and help from people of rank."},
@@ -239,8 +239,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 10, "1. Your name adds up to 51, called the number of the warrior."},
         {8, 12, "2. It brings sudden steps forward in life,"},
         {8, 13, "   often when you least expect them."},
-        {8, 15, "3. Your rise may stir envy in others; your natural tact and"},
-        {8, 16, "   warmth are your best shield."},
+        {8, 15, "3. Your rise may stir envy in others;"},
+        {8, 16, "   your natural tact and warmth are your best shield."},
     }},
     {60, {
         {8, 10, "1. Your name adds up to 60, which carries the meaning of 51,"},
@@ -259,12 +259,12 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 18, "   quick to make peace again."},
     }},
     {78, {
-        {8, 10, "1. Your name adds up to 78, where the vision of 7 and the depth"},
-        {8, 11, "   of 8 meet the warmth of Venus."},
+        {8, 10, "1. Your name adds up to 78, where the vision of 7"},
+        {8, 11, "   and the depth of 8 meet the warmth of Venus."},
         {8, 13, "2. You may have a gift for art, music or design,"},
         {8, 14, "   and a love of quiet beauty."},
-        {8, 16, "3. Friends and family are dear to you, and you give"},
-        {8, 17, "   them your devotion freely."},
+        {8, 16, "3. Friends and family are dear to you,"},
+        {8, 17, "   and you give them your devotion freely."},
     }},
     {87, {
         {8, 10, "1. Your name adds up to 87, a number of steady affection and charm."},
