@@ -25,8 +25,8 @@ const std::vector<Keyed> pec_name_f7 = {
     }},
     {25, {
         {8, 10, "1. Your name adds up to 25, a number of strength won through trials."},
-        {8, 12, "2. You learn from all that happens to you, and you come out of hard"},
-        {8, 13, "   times wiser and steadier than you went in."},
+        {8, 12, "2. You learn from all that happens to you, and you come out"},
+        {8, 13, "   of hard times wiser and steadier than you went in."},
         {8, 15, "3. Yours is a thoughtful, philosophical mind."},
         {8, 16, "   Quiet study and time spent near water help you to find your way."},
     }},
@@ -44,8 +44,8 @@ const std::vector<Keyed> pec_name_f7 = {
     }},
     {52, {
         {8, 10, "1. Your name adds up to 52, read like 43: a life of change and unrest."},
-        {8, 12, "2. You meet upheaval with an inner calm that others"},
-        {8, 13, "   find hard to understand."},
+        {8, 12, "2. You meet upheaval with an inner calm"},
+        {8, 13, "   that others find hard to understand."},
         {8, 15, "3. Lean on your own intuition in unsettled times rather than on"},
         {8, 16, "   the advice of the crowd; your independence serves you well."},
     }},
@@ -58,10 +58,10 @@ const std::vector<Keyed> pec_name_f7 = {
     }},
     {70, {
         {8, 10, "1. Your name adds up to 70, which carries the meaning of 43: unrest."},
-        {8, 12, "2. Journeys and changes of scene may mark your life, and old ways may"},
-        {8, 13, "   be overturned around you more than once."},
-        {8, 15, "3. Through all the stir you keep an inner peace, and you spend long"},
-        {8, 16, "   hours with questions that others never ask."},
+        {8, 12, "2. Journeys and changes of scene may mark your life,"},
+        {8, 13, "   and old ways may be overturned around you more than once."},
+        {8, 15, "3. Through all the stir you keep an inner peace,"},
+        {8, 16, "   and you spend long hours with questions that others never ask."},
     }},
     {79, {
         {8, 10, "1. Your name adds up to 79, joining the seeking 7 and the brave 9."},
@@ -76,8 +76,8 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 16, "   persistence sees you through. Solitude is a friend, not a burden."},
     }},
     {97, {
-        {8, 10, "1. Your name adds up to 97, which brings the courage of 9 to a mystic"},
-        {8, 11, "   mind: you are bold in following your own inner light."},
+        {8, 10, "1. Your name adds up to 97, which brings the courage of 9"},
+        {8, 11, "   to a mystic mind: you are bold in following your own inner light."},
         {8, 13, "2. Travel, study and the search for meaning fill your life."},
         {8, 14, "   Guard against quick words when others stand in your way."},
     }},
@@ -149,8 +149,8 @@ const std::vector<Keyed> pec_name_f8 = {
     {80, {
         {8, 10, "1. Your name adds up to 80, which carries the meaning of 26, caution."},
         {8, 12, "2. Saturn's gifts run deep in you: patience, earnestness, endurance."},
-        {8, 14, "3. Go carefully with partners and with chance. You may walk a lonely"},
-        {8, 15, "   road for a time, but your persistence is rewarded in later years."},
+        {8, 14, "3. Go carefully with partners and with chance. You may walk"},
+        {8, 15, "   a lonely road for a time, yet persistence brings its reward later."},
     }},
     {89, {
         {8, 10, "1. Your name adds up to 89: Saturn's patience and the courage of Mars."},
@@ -206,12 +206,12 @@ const std::vector<Keyed> pec_name_f9 = {
     {54, {
         {8, 10, "1. Your name adds up to 54, which carries the meaning of 27: command."},
         {8, 12, "2. Its digits add restless change (5) and a rebel streak (4) to Mars."},
-        {8, 14, "3. You are a fighter who does not give up; choose your battles with"},
-        {8, 15, "   care, and let small quarrels pass."},
+        {8, 14, "3. You are a fighter who does not give up;"},
+        {8, 15, "   choose your battles with care, and let small quarrels pass."},
     }},
     {63, {
-        {8, 12, "1. Your name adds up to 63, joining the courage of Mars to the love"},
-        {8, 13, "   of 6 and the pride of 3; you defend your own with all your heart."},
+        {8, 12, "1. Your name adds up to 63, joining the courage of Mars"},
+        {8, 13, "   to the love of 6 and the pride of 3, and you stand by your own."},
         {8, 15, "2. Your energy wins you respect. Guard against rash words in anger."},
     }},
     {72, {
@@ -221,8 +221,8 @@ const std::vector<Keyed> pec_name_f9 = {
     }},
     {81, {
         {8, 12, "1. Your name adds up to 81: the endurance of 8 and the will of 1."},
-        {8, 14, "2. You fight on through long struggles, and in the end you win through"},
-        {8, 15, "   by sheer persistence and courage."},
+        {8, 14, "2. You fight on through long struggles,"},
+        {8, 15, "   and in the end you win through by sheer persistence and courage."},
     }},
     {90, {
         {8, 10, "1. Your name adds up to 90, carrying the meaning of 27, the sceptre."},
