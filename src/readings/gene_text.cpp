@@ -14,7 +14,7 @@ const std::vector<Block> gene_text = {
             {10, 3, "1. People of this number are born leaders, and others look to them."},
             {10, 5, "2. You value your independence and chafe at rules that hold you back."},
             {10, 7, "3. Ambition comes naturally to you; you like to aim high and climb."},
-            {10, 9, "4. You have a creative mind and are happiest when starting afresh."},
+            {10, 9, "4. You have a creative mind and love the start of any venture."},
             {10, 10, "   New plans and new places bring out the best in you."},
             {10, 12, "5. Once your mind is made up, you seldom turn back from your aim."},
             {10, 14, "6. You would rather give orders than take them, and you work best"},
@@ -43,7 +43,7 @@ const std::vector<Block> gene_text = {
         {
             {10, 3, "1. People of this number are gentle, and their imagination runs free."},
             {10, 5, "2. You are romantic and artistic, with a true feeling for beauty."},
-            {10, 7, "3. The moods of the people and places around you touch you deeply."},
+            {10, 7, "3. The moods of the people and places around you touch you keenly."},
             {10, 8, "   A quarrel upsets you more than others know; a calm, friendly home"},
             {10, 9, "   is where you gather your strength again."},
             {10, 11, "4. Your mind is rich in ideas, though you may be slow to use them;"},
