@@ -24,7 +24,7 @@ const std::vector<Keyed> pec_date_f1 = {
         {8, 16, "4. Self-belief carries you far; do not let it harden into stubbornness."},
     }},
     {19, {
-        {8, 12, "1. People born on the 19th are bright, self-assured and born to lead."},
+        {8, 12, "1. People born on the 19th are bright, assured and warm-hearted."},
         {8, 14, "2. Nineteen, the prince of heaven, is a day of good fortune and esteem."},
     }},
     {28, {
