@@ -116,7 +116,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 10, "1. Your name adds up to 35, which reads like 26 and asks for caution."},
         {8, 12, "2. You may suffer through the schemes of others, so read every promise"},
         {8, 13, "   and agreement closely before you sign."},
-        {8, 15, "3. Your strength is persistence: you keep on long after others stop."},
+        {8, 15, "3. Your strength is persistence: you keep on when others tire."},
         {8, 17, "4. Your reserve may be taken for coldness, and at times you feel alone."},
         {8, 19, "5. Patience is your friend, and your best years come late."},
     }},
