@@ -61,7 +61,7 @@ const std::vector<TwoBox> ldate_text = {
             {10, 3, "1. Your favourable dates are 1, 10, 19 and 28 of any month,"},
             {15, 4, "though a victory won on date 28 does not last long."},
             {10, 6, "2. Important things happen without effort on 4, 13, 22 and 31;"},
-            {15, 7, "so let them come to you, and take care not to step forward then."},
+            {15, 7, "let them come to you, and take care not to step forward then."},
         },
         {
             {10, 14, "1. Your unfavourable dates are 8, 17 and 26 of any month."},
@@ -82,7 +82,7 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 4, "1. Your favourable dates are 6, 15 and 24 of any month."},
-            {10, 7, "2. Dates 9, 18 and 27 bring you good days as well."},
+            {10, 7, "2. Dates 9, 18 and 27 are good for you as well."},
         },
         {
             {10, 14, "1. Your unfavourable dates are 3, 12, 21 and 30 of any month."},
