@@ -90,7 +90,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 9, "3. Travel and study suit you; you learn much from distant places"},
         {8, 10, "   and from books that go deep."},
         {8, 12, "4. You like to lead, but with order and quiet care rather than noise."},
-        {8, 14, "5. This total carries the meaning of 37: a loyal partner is its gift."},
+        {8, 14, "5. The total carries the meaning of 37: a loyal partner is its gift."},
     }},
     {82, {
         {8, 3, "1. Your name adds up to 82, where the serious 8 meets the gentle 2."},
@@ -100,14 +100,14 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 9, "   hurt you more than you show."},
         {8, 11, "4. Success may come later than you wish, but it comes through"},
         {8, 12, "   your own effort, and it lasts."},
-        {8, 14, "5. Let trusted friends share your burdens. This total carries the"},
+        {8, 14, "5. Let trusted friends share your burdens. The total carries the"},
         {8, 15, "   meaning of 37, and good company is part of your fortune."},
     }},
     {91, {
         {8, 3, "1. Your name adds up to 91: the courage of 9 and the will of the Sun."},
         {8, 5, "2. You are energetic and bold, ready to stand up for yourself"},
         {8, 6, "   and for those you love."},
-        {8, 8, "3. Your total shares the meaning of 37 and rewards loyal friendship,"},
+        {8, 8, "3. The total shares the meaning of 37 and rewards loyal friendship,"},
         {8, 9, "   so keep your quick temper in check."},
     }},
     {100, {
@@ -163,7 +163,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 10, "1. Your name adds up to 56, where the lively 5 meets the loving 6."},
         {8, 12, "2. You are charming, romantic and fond of change, and travel brings"},
         {8, 13, "   you pleasure and new friends."},
-        {8, 15, "3. This total carries the meaning of 29, so take care whom you rely on;"},
+        {8, 15, "3. The total carries the meaning of 29, so take care whom you rely on;"},
         {8, 16, "   some promises fade like moonlight."},
     }},
     {65, {
@@ -177,12 +177,12 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 10, "1. Your name adds up to 74: the mystic 7 with the unconventional 4."},
         {8, 12, "2. You are a dreamer with unusual ideas, and you often sense"},
         {8, 13, "   things before they happen."},
-        {8, 15, "3. Your total carries the meaning of 29: not every companion stays"},
+        {8, 15, "3. The total carries the meaning of 29: not every companion stays"},
         {8, 16, "   the course, so walk on and keep faith in yourself."},
     }},
     {83, {
         {8, 10, "1. Your name adds up to 83, where the patient 8 meets the dutiful 3."},
-        {8, 12, "2. Your total carries the meaning of 29, yet a steady will lies"},
+        {8, 12, "2. The total carries the meaning of 29, yet a steady will lies"},
         {8, 13, "   beneath your gentle nature and sees you through unsettled times."},
     }},
     {92, {
@@ -257,7 +257,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {5, 13, "   over water, suit you well."},
         {5, 15, "3. You love order, yet you also need change;"},
         {5, 16, "   you do best when your work gives you both."},
-        {5, 18, "4. This total carries the meaning of 30, and your clear thinking and"},
+        {5, 18, "4. The total carries the meaning of 30, and your clear thinking and"},
         {5, 19, "   your sense of duty help you rise by your own worth."},
     }},
     {84, {
