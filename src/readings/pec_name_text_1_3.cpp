@@ -100,8 +100,8 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 9, "   hurt you more than you show."},
         {8, 11, "4. Success may come later than you wish, but it comes through"},
         {8, 12, "   your own effort, and it lasts."},
-        {8, 14, "5. Let trusted friends share your burdens. The total carries the"},
-        {8, 15, "   meaning of 37, and good company is part of your fortune."},
+        {8, 14, "5. Let trusted friends share your burdens. The total carries"},
+        {8, 15, "   the meaning of 37, and good company is part of your fortune."},
     }},
     {91, {
         {8, 3, "1. Your name adds up to 91: the courage of 9 and the will of the Sun."},
