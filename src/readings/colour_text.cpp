@@ -81,8 +81,8 @@ const std::vector<TwoBox> colour_text = {
     // 7, Neptune.
     {
         {
-            {10, 3, "1. White, Light Yellow, Light Green and Light Blue are your lucky"},
-            {10, 4, "   colours, calm and clear like the water you love."},
+            {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky for you,"},
+            {10, 4, "   calm, clear colours like the water you love."},
             {10, 7, "2. In fact all light colours are good for you."},
         },
         {
