@@ -11,10 +11,10 @@ const std::vector<Keyed> pec_date_f1 = {
     {1, {
         {8, 10, "1. People born on the 1st carry the Sun's own number at its purest."},
         {8, 12, "2. You take the lead by nature and seldom wait for anyone's leave."},
-        {8, 14, "3. Your views are firm and your will is your own. You do your best"},
-        {8, 15, "   work when nobody stands over you handing out orders."},
-        {8, 17, "4. Ambition wakes early in you. Your ideas are often new, and you"},
-        {8, 18, "   want to see them carried out in your own way."},
+        {8, 14, "3. Your views are firm and your will is your own. You work best"},
+        {8, 15, "   when nobody stands over you handing out orders."},
+        {8, 17, "4. Ambition wakes early in you. Your ideas are often new,"},
+        {8, 18, "   and you want to see them carried out in your own way."},
         {8, 20, "5. Pride can keep you from asking for help; ask all the same."},
     }},
     {10, {
@@ -29,8 +29,8 @@ const std::vector<Keyed> pec_date_f1 = {
     }},
     {28, {
         {8, 10, "1. People born on the 28th are ambitious, determined and independent."},
-        {8, 12, "2. Your life holds contradictions: what you gain through others you"},
-        {8, 13, "   can lose through them as well, so be careful whom you trust."},
+        {8, 12, "2. Your life holds contradictions: what you gain through others"},
+        {8, 13, "   you can lose through them too, so be careful whom you trust."},
         {8, 15, "3. Like the Sun that rises every morning, you can always start afresh;"},
         {8, 16, "   whatever happens, you get up again with your courage whole."},
     }},
@@ -144,8 +144,8 @@ const std::vector<Keyed> pec_date_f5 = {
 // Venus: love, home and harmony.
 const std::vector<Keyed> pec_date_f6 = {
     {6, {
-        {8, 10, "1. People born on the 6th are warm-hearted, and their joy is a home"},
-        {8, 11, "   full of family, friends and easy laughter."},
+        {8, 10, "1. People born on the 6th are warm-hearted, and their joy is"},
+        {8, 11, "   a home full of family, friends and easy laughter."},
         {8, 13, "2. You are gifted in the arts, whether music, colour or design."},
         {8, 15, "3. Others are drawn to you, for there is a quiet magnetism about you."},
         {8, 17, "4. Peace at home comes first with you, before pride or winning."},
