@@ -82,8 +82,8 @@ const std::vector<Block> gene_text = {
     {{
         {
             {10, 3, "1. People of this number see the reverse side of every argument."},
-            {10, 5, "2. You are unconventional and may rebel against rules that strike"},
-            {10, 6, "   you as unfair, so others sometimes find you hard to understand."},
+            {10, 5, "2. You are unconventional and rebel against rules that seem unfair,"},
+            {10, 6, "   so others sometimes find you hard to understand."},
             {10, 8, "3. You are a hard worker and a good organiser of people and things."},
             {10, 10, "4. You choose your close friends slowly and keep the few you choose."},
             {10, 12, "5. You stand up for the underdog and speak your mind freely."},
