@@ -34,8 +34,8 @@ const std::vector<Keyed> pec_name_f1 = {
     }},
     {28, {
         {8, 3, "1. Your name adds up to 28, a number of contradictions."},
-        {8, 5, "2. You have the Sun's ambition and the nerve to begin again, and you"},
-        {8, 6, "   need both, for this number brings sudden turns in your affairs."},
+        {8, 5, "2. You have the Sun's ambition and the nerve to begin again;"},
+        {8, 6, "   you need both, for this number brings sudden turns in your affairs."},
         {8, 8, "3. Partners and friends may bring you gains in one season"},
         {8, 9, "   and losses in the next, so let your trust grow slowly."},
         {8, 11, "4. Keep your plans in your own hands, and put every agreement"},
@@ -74,8 +74,8 @@ const std::vector<Keyed> pec_name_f1 = {
     {64, {
         {8, 3, "1. Your name adds up to 64. Its digits join the loving 6 to"},
         {8, 4, "   the hard-working 4, under the leading Sun."},
-        {8, 6, "2. You build patiently, and you like your work and your home to be"},
-        {8, 7, "   orderly and pleasing to the eye."},
+        {8, 6, "2. You build patiently, and you like your work and your home"},
+        {8, 7, "   to be orderly and pleasing to the eye."},
         {8, 9, "3. Faithful partners and friends help you along your road,"},
         {8, 10, "   a gift of 37, whose meaning this total carries."},
         {8, 12, "4. You may see things differently from others; trust your own view,"},
@@ -96,8 +96,8 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 3, "1. Your name adds up to 82, where the serious 8 meets the gentle 2."},
         {8, 5, "2. You are persistent and patient, and you finish what you start,"},
         {8, 6, "   however long it takes."},
-        {8, 8, "3. Beneath your firm manner you are sensitive, and a careless word can"},
-        {8, 9, "   hurt you more than you show."},
+        {8, 8, "3. Beneath your firm manner you are sensitive,"},
+        {8, 9, "   and a careless word can hurt you more than you show."},
         {8, 11, "4. Success may come later than you wish, but it comes through"},
         {8, 12, "   your own effort, and it lasts."},
         {8, 14, "5. Let trusted friends share your burdens. The total carries"},
@@ -140,8 +140,8 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 6, "   and it can be hard for you to settle on one course."},
         {8, 8, "3. Some friends prove less reliable than they seem,"},
         {8, 9, "   so let trust grow slowly and on proof."},
-        {8, 11, "4. Love brings you trials as well as joy. Choose a partner who is"},
-        {8, 12, "   steady and kind, and your romantic nature can flower."},
+        {8, 11, "4. Love brings you trials as well as joy. Choose a partner"},
+        {8, 12, "   who is steady and kind, and your romantic nature can flower."},
     }},
     {38, {
         {8, 3, "1. Your name adds up to 38, which tradition reads like 29."},
@@ -161,8 +161,8 @@ const std::vector<Keyed> pec_name_f2 = {
     }},
     {56, {
         {8, 10, "1. Your name adds up to 56, where the lively 5 meets the loving 6."},
-        {8, 12, "2. You are charming, romantic and fond of change, and travel brings"},
-        {8, 13, "   you pleasure and new friends."},
+        {8, 12, "2. You are charming, romantic and fond of change,"},
+        {8, 13, "   and travel brings you pleasure and new friends."},
         {8, 15, "3. The total carries the meaning of 29, so take care whom you rely on;"},
         {8, 16, "   some promises fade like moonlight."},
     }},
@@ -262,8 +262,8 @@ const std::vector<Keyed> pec_name_f3 = {
     }},
     {84, {
         {8, 10, "1. Your name adds up to 84: the persistent 8 with the hard-working 4."},
-        {8, 12, "2. You are serious, dutiful and patient, and you can carry heavy"},
-        {8, 13, "   tasks that others put down."},
+        {8, 12, "2. You are serious, dutiful and patient,"},
+        {8, 13, "   and you can carry heavy tasks that others put down."},
         {8, 15, "3. Success may come step by step rather than all at once,"},
         {8, 16, "   and it is all the more solid for that."},
     }},
@@ -276,8 +276,8 @@ const std::vector<Keyed> pec_name_f3 = {
     {102, {
         {8, 10, "1. Your name adds up to 102, which carries the meaning of 30,"},
         {8, 11, "   the number of the clear and careful thinker."},
-        {8, 13, "2. You join ambition with imagination, and you rise by patient,"},
-        {8, 14, "   disciplined work rather than by luck."},
+        {8, 13, "2. You join ambition with imagination, and you rise"},
+        {8, 14, "   by patient, disciplined work rather than by luck."},
     }},
 };
 
