@@ -20,7 +20,7 @@ const std::vector<Block> gene_text = {
             {10, 14, "6. You would rather give orders than take them, and you work best"},
             {10, 15, "   where you have room to act on your own judgement."},
             {10, 17, "7. With those who follow your lead you are open-handed and kind,"},
-            {10, 18, "   though a word of admiration means more to you than you let on."},
+            {10, 18, "   though a word of admiration pleases you more than you let on."},
         },
         {
             {10, 3, "8. Sunday is your day; your colours are Yellow, Blue and Light Blue."},
