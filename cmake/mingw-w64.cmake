@@ -16,6 +16,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The printf family of the C99 standard (%zu, %lld, %hhd) rather than the old
+# system runtime's.
+set(CMAKE_C_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1")
+set(CMAKE_CXX_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1")
 
 # Wine 64-bit directly: the wrapper script complains that the 32-bit wine is
 # missing. The prefix lives in the build folder, so a build never touches ~/.wine.

@@ -1,44 +1,11 @@
 // Whole consultations on the headless console: the order of screens, the files
 // they leave and the delivery of the report.
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
-#include "driver/driver.h"
-#include "numbers/numbers.h"
-#include "screens_fixture.h"
-#include "settings.h"
-
-namespace {
-
-class DriverTest : public ScreensTest {
-protected:
-    // Keys after the titles (which take 24.3 s), so that none cuts the shower short.
-    void after_titles(const std::string& keys) { term.type(keys, 30000); }
-
-    bool saw(const std::string& kind) const {
-        return std::find(shown.begin(), shown.end(), kind) != shown.end();
-    }
-};
-
-const char* const asha = "asha devi\nN\n05-03-1980\nN\n ";
-
-std::string trailer() {
-    return std::string("\n\n\tContact: \n\n\tName   : ") + settings::contact_name + "\n\tphone  : " +
-           settings::contact_phone + "\n\te-Mail : " + settings::contact_email + "\n\n\t\t\t\t* * *";
-}
-
-const std::string summary_part =
-    "\n\t                     \x0e NUMEROLOGY \x14          Wed Mar 10 14:07:33 2004\n"
-    "\n\n\tNAME : ASHA DEVI\n\tDOB  : 5/3/1980\n"
-    "\n\n\tName Number         : 8\n\n\tBirth Number        : 5\n\n\tFate Number         : 8"
-    "\n\n\tFriendly Number     : 1, 4, 5, 6, 7.\n\n\tNuteral Number      : 3, 8, 9."
-    "\n\n\tUnfavourable Number : 2.";
-
-const std::string stones_part =
-    "\n\n\tStone for Number    : DIAMOND. \n\t\t\t      Metal- SILVER, PLATINUM. "
-    "\n\n\tStone for Name      : LAPIZ, GRAY OPAL, LABRADORITE,\n\t\t\t      AQUAMARINE."
-    "\n\t\t\t      Metal- GOLD. \n\n";
-
-}  // namespace
+#include "driver_fixture.h"
 
 TEST_F(DriverTest, OneConsultationWithTheStonesLeavesTheReportByteForByte) {
     after_titles(std::string(asha) + "8\n \n8\n \n9\nC\nN\n ");
@@ -169,4 +136,40 @@ TEST_F(DriverTest, EndOfInputKeepsWhatWasAccepted) {
     close_files();
     std::string log = slurp("numerology.txt");
     EXPECT_EQ(log.substr(log.size() - 11), "NAME : SITA");
+}
+
+TEST_F(DriverTest, ReportThatTurnsUnreadableIsOneLineThenTheQuestionAndTheNextCustomer) {
+    int questions = 0;
+    std::vector<std::string> rows;
+    term.on_present = [&](const platform::TextScreen& s) {
+        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+        if (s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ' &&
+            questions++ == 0) {
+            // Someone swaps the report for a folder while the question waits.
+            std::filesystem::rename("Data.txt", "kept.txt");
+            std::filesystem::create_directory("Data.txt");
+        }
+    };
+    after_titles(std::string(asha) + "9\nM\n");
+    term.type(" C\ny\n", 30001);
+    term.type("RAM\nN\n12-12-2012\nN\n 9\nC\nN\n ", 30002);
+    consultation();
+    EXPECT_TRUE(any_row(rows, "Cannot show Data.txt: Is a directory"));
+    EXPECT_GE(questions, 3);  // asked again after the line, then for the next customer
+    EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
+    EXPECT_TRUE(term.keys.empty());
+}
+
+TEST_F(DriverTest, PagerReadsABoundedAmountAndSaysWhenCut) {
+    {
+        std::ofstream out("Data.txt", std::ios::binary);
+        out << std::string(pager_limit - 3, 'a') << "END" << std::string(5000, 'Z');
+    }
+    term.type(std::string(700, ' '));  // enough for every "-- More --"
+    page_file("Data.txt");
+    std::string last;
+    for (int r = 1; r <= 25; ++r) last += row(r);
+    EXPECT_NE(last.find("aEND"), std::string::npos);
+    EXPECT_EQ(last.find('Z'), std::string::npos);
+    EXPECT_NE(last.find("Data.txt is longer than 1 MiB: the rest is not shown."), std::string::npos);
 }

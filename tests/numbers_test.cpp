@@ -271,3 +271,20 @@ TEST_F(NumbersTest, UnopenableLogIsToldAndTheReportStillWritten) {
     EXPECT_EQ(shown.substr(0, 43), "Cannot open numerology.txt: Is a directory ");
     EXPECT_NE(slurp("Data.txt").find("Unfavourable Number : 2."), std::string::npos);
 }
+
+TEST_F(NumbersTest, ProblemsJoinWhatFitsOnOneRowAndKeepTheRestInOrder) {
+    std::filesystem::create_directory("numerology.txt");
+    std::filesystem::create_directory("Data.txt");
+    report::Log log;
+    log.open();
+    log.open();  // the same problem twice is told once
+    report::Report rep;
+    rep.open();
+    EXPECT_EQ(report::take_problem(), "Cannot open Data.txt: Is a directory");
+    EXPECT_EQ(report::take_problem(), "Cannot open numerology.txt: Is a directory");
+    EXPECT_EQ(report::take_problem(), "");
+    rep.open();
+    log.open();
+    EXPECT_EQ(report::take_problem(200),
+              "Cannot open Data.txt: Is a directory; Cannot open numerology.txt: Is a directory");
+}

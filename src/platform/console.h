@@ -11,7 +11,13 @@
 #include "platform/keys.h"
 #include "platform/textscreen.h"
 
+// The C99 printf of the Windows build (it defines __USE_MINGW_ANSI_STDIO) is
+// checked as such, not as the old system runtime's.
+#if defined(__MINGW32__) && !defined(__clang__)
+#define CON_PRINTF(f, a) __attribute__((format(gnu_printf, f, a)))
+#else
 #define CON_PRINTF(f, a) __attribute__((format(printf, f, a)))
+#endif
 
 namespace con {
 

@@ -1,0 +1,55 @@
+// Whole consultations on the headless console in a fresh folder, and the report
+// bytes they are checked against.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "numbers/numbers.h"
+#include "report/files.h"
+#include "screens_fixture.h"
+#include "settings.h"
+
+namespace {
+
+class DriverTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        (void)report::take_problem(SIZE_MAX);  // nothing left over from an earlier test
+    }
+    // Keys after the titles (which take 24.3 s), so that none cuts the shower short.
+    void after_titles(const std::string& keys) { term.type(keys, 30000); }
+
+    bool saw(const std::string& kind) const {
+        return std::find(shown.begin(), shown.end(), kind) != shown.end();
+    }
+};
+
+const char* const asha = "asha devi\nN\n05-03-1980\nN\n ";
+
+inline std::string trailer() {
+    return std::string("\n\n\tContact: \n\n\tName   : ") + settings::contact_name + "\n\tphone  : " +
+           settings::contact_phone + "\n\te-Mail : " + settings::contact_email + "\n\n\t\t\t\t* * *";
+}
+
+const std::string summary_part =
+    "\n\t                     \x0e NUMEROLOGY \x14          Wed Mar 10 14:07:33 2004\n"
+    "\n\n\tNAME : ASHA DEVI\n\tDOB  : 5/3/1980\n"
+    "\n\n\tName Number         : 8\n\n\tBirth Number        : 5\n\n\tFate Number         : 8"
+    "\n\n\tFriendly Number     : 1, 4, 5, 6, 7.\n\n\tNuteral Number      : 3, 8, 9."
+    "\n\n\tUnfavourable Number : 2.";
+
+const std::string stones_part =
+    "\n\n\tStone for Number    : DIAMOND. \n\t\t\t      Metal- SILVER, PLATINUM. "
+    "\n\n\tStone for Name      : LAPIZ, GRAY OPAL, LABRADORITE,\n\t\t\t      AQUAMARINE."
+    "\n\t\t\t      Metal- GOLD. \n\n";
+
+inline bool any_row(const std::vector<std::string>& rows, const std::string& t) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+}
+
+}  // namespace
