@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
     std::string stripped = std::filesystem::temp_directory_path() / ("numerology-stripped-" + std::to_string(getpid()) + ".exe");
     std::string cmd = "x86_64-w64-mingw32-strip -o '" + stripped + "' '" + exe + "' 2>/dev/null";
     long full = file_size(exe), small = std::system(cmd.c_str()) == 0 ? file_size(stripped) : -1;
-    std::printf("   as built (with debug information) %.2f MB; stripped, as in the zip, %.2f MB\n", full / 1e6,
+    std::printf("   as built %.2f MB; stripped, as in the zip, %.2f MB\n", full / 1e6,
                 small / 1e6);
     std::remove(stripped.c_str());
     return 0;

@@ -58,7 +58,8 @@ start_wine() {
 }
 
 build_windows() {
-  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # Release: debug information for gdb would make the .exe six times larger.
+  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$winbuild" -j"$jobs"
 }
 
