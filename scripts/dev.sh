@@ -58,8 +58,11 @@ start_wine() {
 }
 
 build_windows() {
-  # Release: debug information for gdb would make the .exe six times larger.
-  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+  # Release without debug information, which would make the .exe six times
+  # larger; -O2 as on Unix (GCC 12's -O3 warns of overlaps in plain string
+  # concatenation).
+  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
   cmake --build "$winbuild" -j"$jobs"
 }
 
