@@ -51,12 +51,16 @@
     return c;
   }
 
-  function write(data, cells, width) {
+  // A benchmark may ask for every screen with the time it was parsed.
+  const trace = Array.isArray(window.numerologyTrace) ? window.numerologyTrace : null;
+
+  function write(data, cells, width, cursor) {
     const snap = { cells, width };
     queued = snap;
     pendingWrites++;
     term.write(data, () => {
       shown = snap;
+      if (trace) trace.push({ t: performance.now(), cells, width, cursor: cursor || null });
       pendingWrites--;
       if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
       blinkCheck();
@@ -234,7 +238,10 @@
   const hooks = {
     started(table) { glyphs = Array.from(table); },
     ended() { endConsultation(); },
-    show(data, cells, width, col, row, cursor) { setColumns(width); write(data, cells, width); },
+    show(data, cells, width, col, row, cursor) {
+      setColumns(width);
+      write(data, cells, width, cursor ? [col, row] : null);
+    },
     blinkOn() { return blinkOn; },
     takeInput(view) {
       if (!input.length) return 0;
