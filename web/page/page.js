@@ -7,7 +7,8 @@
 
   const COLS = 80;
   const ROWS = 25;
-  const BLINK_MS = 267;  // each half of the PC's blink cycle
+  const BLINK_MS = 267;   // each half of the PC's blink cycle for text
+  const CURSOR_MS = 267;  // and for the cursor
   const ESC = String.fromCharCode(27);
 
   // PC colours by number; xterm.js takes them in ANSI order (red, green, blue bits).
@@ -30,7 +31,7 @@
   const term = new Terminal({
     cols: COLS, rows: ROWS, scrollback: 0, theme,
     fontFamily: '"Numerology PC", monospace', fontSize: 16, lineHeight: 1, letterSpacing: 0,
-    cursorStyle: 'underline', cursorBlink: true, cursorInactiveStyle: 'underline',
+    cursorStyle: 'underline', cursorBlink: false, cursorInactiveStyle: 'underline',
     drawBoldTextInBrightColors: false, minimumContrastRatio: 1, customGlyphs: true,
     allowTransparency: false, convertEol: false, disableStdin: false,
   });
@@ -84,6 +85,7 @@
       for (let k = 0; k < text.length && col + k < COLS; k++) cells[2 * (row * COLS + col + k)] = text.charCodeAt(k);
     });
     setColumns(COLS);
+    cursorBlink(false);
     write(out, cells, COLS);
   }
 
@@ -94,26 +96,31 @@
     columns = n;
     term.resize(n, ROWS);
     termBox.classList.toggle('wide', n !== COLS);
-    fit();
+    requestAnimationFrame(place);  // after the terminal's own work on the new size
   }
 
+  // The font size follows the window only; a change of mode keeps it, since 40
+  // cells drawn twice as wide take the room of 80.
   function fit() {
     const core = term.element && term.element.querySelector('.xterm-screen');
     if (!core) return;
     const stage = el('stage');
-    const availW = stage.clientWidth * 0.98;
-    const availH = stage.clientHeight * 0.98;
     const scale = columns === COLS ? 1 : 2;
-    for (let round = 0; round < 2; round++) {
+    for (let round = 0; round < 3; round++) {
       const w = core.offsetWidth * scale;
       const h = core.offsetHeight;
       if (!w || !h) return;
-      const k = Math.min(availW / w, availH / h);
-      const size = Math.max(6, Math.floor(term.options.fontSize * k * 4) / 4);
-      if (Math.abs(size - term.options.fontSize) < 0.25) break;
-      term.options.fontSize = size;
+      const k = Math.min((stage.clientWidth * 0.98) / w, (stage.clientHeight * 0.98) / h);
+      if (k >= 1 && k < 1.04) break;  // fits, and not much room is left over
+      term.options.fontSize = Math.max(6, Math.floor(term.options.fontSize * k * 4) / 4);
     }
-    screenBox.style.width = core.offsetWidth * scale + 'px';
+    place();
+  }
+
+  function place() {
+    const core = term.element && term.element.querySelector('.xterm-screen');
+    if (!core) return;
+    screenBox.style.width = core.offsetWidth * (columns === COLS ? 1 : 2) + 'px';
     screenBox.style.height = core.offsetHeight + 'px';
   }
   window.addEventListener('resize', fit);
@@ -159,6 +166,18 @@
     if (!hasBlink(snap)) blinkCheck();
   }
 
+  // The cursor blinks by a class on the terminal: xterm.js's own blinking runs a
+  // style animation every frame, which costs a busy page's worth of CPU at a key wait.
+  let cursorTimer = null;
+  function cursorBlink(visible) {
+    if (visible && !cursorTimer) cursorTimer = setInterval(() => termBox.classList.toggle('cursor-off'), CURSOR_MS);
+    if (!visible && cursorTimer) {
+      clearInterval(cursorTimer);
+      cursorTimer = null;
+      termBox.classList.remove('cursor-off');
+    }
+  }
+
   // ---- input ----------------------------------------------------------------
   const encoder = new TextEncoder();
   const input = [];  // what each key (or paste) sent, as UTF-8 bytes
@@ -189,18 +208,27 @@
       gain.gain.value = 0;
       osc.connect(gain).connect(ctx.destination);
       osc.start();
-      audio = { ctx, osc, gain, hz: 0 };
-      ctx.resume();
+      audio = { ctx, osc, gain, hz: 0, idle: null };
+      ctx.suspend();
     } catch (e) {
       audio = null;
     }
   }
+  // Silence suspends the audio device: a running one costs CPU even when it
+  // plays nothing. A short grace keeps tones in quick succession smooth.
   function tone(hz) {
     if (!audio || hz === audio.hz) return;
     audio.hz = hz;
+    clearTimeout(audio.idle);
     const t = audio.ctx.currentTime;
-    if (hz > 0) audio.osc.frequency.setValueAtTime(hz, t);
-    audio.gain.gain.setValueAtTime(hz > 0 ? 0.06 : 0, t);
+    if (hz > 0) {
+      if (audio.ctx.state !== 'running') audio.ctx.resume();
+      audio.osc.frequency.setValueAtTime(hz, t);
+      audio.gain.gain.setValueAtTime(0.06, t);
+    } else {
+      audio.gain.gain.setValueAtTime(0, t);
+      audio.idle = setTimeout(() => { if (audio.hz === 0) audio.ctx.suspend(); }, 250);
+    }
   }
 
   // ---- printing -------------------------------------------------------------
@@ -240,6 +268,7 @@
     ended() { endConsultation(); },
     show(data, cells, width, col, row, cursor) {
       setColumns(width);
+      cursorBlink(cursor);
       write(data, cells, width, cursor ? [col, row] : null);
     },
     blinkOn() { return blinkOn; },
