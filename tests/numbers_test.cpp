@@ -92,7 +92,9 @@ TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
         EXPECT_EQ(nn2, c.total);
         EXPECT_EQ(nn1, c.number);
         EXPECT_EQ(seen, c.refusals);
-        if (c.stored) EXPECT_STREQ(custname, c.stored);
+        if (c.stored) {
+            EXPECT_STREQ(custname, c.stored);
+        }
         EXPECT_LE(std::strlen(custname), 49u);
         EXPECT_TRUE(term.keys.empty());
         finish_report();

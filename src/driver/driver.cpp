@@ -21,7 +21,7 @@ void trailer() {
 
 void ask_delivery() {
     con::clrscr();
-    report::show_problem();
+    show_problem();
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},

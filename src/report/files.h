@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file.h"
+
 #define REPORT_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
 namespace report {
@@ -15,18 +17,19 @@ namespace report {
 inline constexpr const char* report_path = "Data.txt";
 inline constexpr const char* log_path = "numerology.txt";
 
-// The report stream: emptied when opened, written piece by piece.
+// The report stream of one customer: locked and emptied when opened, written piece
+// by piece, and kept locked until closed, so no other consultation in the folder
+// writes into it meanwhile.
 class Report {
 public:
-    ~Report() { close(); }
-    void open();  // mode "w": created or emptied
-    bool is_open() const { return fd_ >= 0; }
+    void open();
+    bool is_open() const { return file_.is_open(); }
     void write(std::string_view text);
     void printf(const char* fmt, ...) REPORT_PRINTF(2, 3);
     void close();
 
 private:
-    int fd_ = -1;
+    platform::File file_;
     bool failed_ = false;  // report one write failure per customer, not every line
 };
 
@@ -53,9 +56,8 @@ std::string date_text(std::time_t t);
 // CR LF for every line break.
 std::string to_crlf(std::string_view text);
 
-// File problems not shown yet, as one line (empty when there is none).
+// File problems not shown yet, as one line of at most 79 columns (empty when
+// there is none).
 std::string take_problem();
-// Puts a waiting problem on the bottom row of the screen in light red.
-void show_problem();
 
 }  // namespace report

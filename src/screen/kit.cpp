@@ -2,7 +2,10 @@
 // frames that touch the last column or overlap come out the same every time.
 #include "screen/kit.h"
 
+#include <string>
+
 #include "platform/console.h"
+#include "report/files.h"
 
 namespace {
 void at(int col, int row, char g) {
@@ -74,3 +77,15 @@ void jvline(short r1, short r2, short col) {
 }
 
 void pjoin(short col, short row) { at(col, row, glyph::cross); }
+
+void show_problem() {
+    std::string p = report::take_problem();
+    if (p.empty()) return;
+    int keep_attr = con::attr();
+    int col = con::screen().col(), row = con::screen().row();
+    con::gotoxy(1, 25);
+    con::textattr(0x0C);
+    con::cput(p);
+    con::textattr(keep_attr);
+    con::gotoxy(col, row);
+}

@@ -20,3 +20,7 @@ void vline(short r1, short r2, short col);
 void jhline(short row, short c1, short c2);
 void jvline(short r1, short r2, short col);
 void pjoin(short col, short row);
+
+// Puts the file problems not shown yet on the bottom row in light red, leaving the
+// cursor and the colour as they were.
+void show_problem();

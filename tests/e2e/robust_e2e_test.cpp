@@ -647,15 +647,13 @@ TEST(Robust, GarbageAtTheNamePromptIsHarmless) {
             for (std::string_view g :
                  {"\x1b[", "\x1b[999;999;999;999;999;999;999;999;999;999;999;999;999;999;999;999;999z",
                   "\x1b[?1049l", "\x1b[?25l", "\x1b]0;t\x07", "\x1bP+q\x1b\\", "\x1b[>c", "\x1b[6n",
-                  "\x1bO", "\x1b[1;2;3", "\x1b[<0;1;1M", "\x1b[200~", "\x1b[201~", "\x1b[[A", "\x1b[[Z"})
+                  "\x1bO", "\x1b[1;2;3", "\x1b[<0;1;1M", "\x1b[200~", "\x1b[201~", "\x1b[[A", "\x1b[[Z",
+                  "\x1b]0;hello\x07", "\x1b_Gi=1;OK\x1b\\", "\x1b[M !!"})
                 p.send(g);
             p.settle(400ms, 5s);
             EXPECT_TRUE(only_glyphs(p));
             EXPECT_TRUE(p.running());
-            std::string after = p.text(25, 5, 49);
-            std::string kept = garbage_echo;
-            while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-            EXPECT_EQ(after.substr(0, kept.size()), kept) << "escape sequences changed the echo";
+            EXPECT_EQ(p.text(25, 5, 49), garbage_echo) << "escape sequences changed the echo";
             p.send("\r");
             EXPECT_TRUE(p.wait_for_text("PLEASE GIVE ALPHABETS ONLY", 10s));
             p.settle(400ms, 5s);

@@ -63,6 +63,9 @@ private:
 
 }  // namespace
 
+// Nobody types options to a web page; they follow the Unix spelling.
+bool slash_options() { return false; }
+
 std::unique_ptr<System> open_system(const std::string&) {
     if (!page_attached()) {
         EM_ASM({ console.error("numerology: no page to draw on"); });

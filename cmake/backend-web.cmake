@@ -14,31 +14,26 @@ foreach(needed "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/lib/xterm.js" "${NUMEROLO
   endif()
 endforeach()
 
-# The report and log files: the system's own files.cpp when it has one, else the
-# Unix one (the browser's file system is POSIX-like).
+# The report and log files: the Unix implementation, unless this folder has a
+# files.cpp of its own (the browser's file system is POSIX-like).
 set(web_dir "${PROJECT_SOURCE_DIR}/src/platform/web")
-if(EXISTS "${web_dir}/files.cpp")
-  target_sources(numerology_core PRIVATE "${web_dir}/files.cpp")
-elseif(EXISTS "${PROJECT_SOURCE_DIR}/src/platform/posix/files.cpp")
+if(NOT EXISTS "${web_dir}/files.cpp")
   target_sources(numerology_core PRIVATE "${PROJECT_SOURCE_DIR}/src/platform/posix/files.cpp")
 endif()
 
-file(GLOB web_sources CONFIGURE_DEPENDS "${web_dir}/*.cpp")
-list(FILTER web_sources EXCLUDE REGEX "/files\\.cpp$")
-add_library(numerology_web STATIC ${web_sources})
-target_compile_options(numerology_web PRIVATE ${warnings})
-target_link_libraries(numerology_web PUBLIC numerology_core)
-
-add_executable(numerology src/driver/main.cpp)
-target_compile_options(numerology PRIVATE ${warnings})
-target_link_libraries(numerology PRIVATE numerology_web)
-set_target_properties(numerology PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}" SUFFIX ".js")
-target_link_options(numerology PRIVATE
+# Linked into the program through the backend.
+target_link_options(numerology_backend INTERFACE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_NAME=createNumerology -sENVIRONMENT=web
   -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
   -lidbfs.js "--pre-js=${web_dir}/files.pre.js")
-set_property(TARGET numerology APPEND PROPERTY LINK_DEPENDS "${web_dir}/files.pre.js")
+set_property(TARGET numerology_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS "${web_dir}/files.pre.js")
+
+# The program lands in the page folder (it is defined after this file is read).
+function(numerology_web_program)
+  set_target_properties(numerology PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}" SUFFIX ".js")
+endfunction()
+cmake_language(DEFER CALL numerology_web_program)
 
 # The page around it: our files, xterm.js and the font with its licence.
 set(page_files

@@ -1,0 +1,133 @@
+// The Unix terminal backend as its parts share it. The renderer turns screens
+// into bytes; the session owns the terminal's modes, the alternate screen,
+// signals, suspend and resize (session.cpp, signals.cpp); the input pump waits
+// for keys, signals and deadlines (input.cpp); the speaker and the print command
+// have files of their own. Signal handlers only record what arrived; the waits
+// act on it.
+#pragma once
+
+#include <termios.h>
+
+#include <csignal>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/keydecode.h"
+#include "platform/posix/renderer.h"
+#include "platform/posix/speaker.h"
+#include "platform/system.h"
+
+namespace platform::posix {
+
+// ---- monotonic time ------------------------------------------------------------
+
+inline timespec mono_now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t;
+}
+
+inline timespec add_ns(timespec t, long long ns) {
+    t.tv_sec += static_cast<time_t>(ns / 1000000000LL);
+    t.tv_nsec += static_cast<long>(ns % 1000000000LL);
+    if (t.tv_nsec >= 1000000000L) {
+        t.tv_nsec -= 1000000000L;
+        ++t.tv_sec;
+    } else if (t.tv_nsec < 0) {
+        t.tv_nsec += 1000000000L;
+        --t.tv_sec;
+    }
+    return t;
+}
+
+inline timespec add_ms(timespec t, long ms) { return add_ns(t, ms * 1000000LL); }
+
+// a - b in nanoseconds.
+inline long long diff_ns(timespec a, timespec b) {
+    return (static_cast<long long>(a.tv_sec) - b.tv_sec) * 1000000000LL + (a.tv_nsec - b.tv_nsec);
+}
+
+// ---- what the signal handlers record (signals.cpp) ----------------------------------
+
+namespace signals {
+
+extern volatile sig_atomic_t quit;   // the first terminating signal, 0 for none
+extern volatile sig_atomic_t winch;  // the window changed size
+extern volatile sig_atomic_t tstp;   // asked to stop
+extern volatile sig_atomic_t cont;   // continued
+// Readable whenever a handler ran; -1 when there is none.
+int wake_fd();
+void drain_wake();
+
+// Catches what the program acts on, and restores the terminal before the default
+// action of every signal that would end the program unasked. `reset` is what
+// undoes our terminal changes; `tty` the modes to put back.
+bool install(const termios* tty, const std::string& reset);
+// The dispositions as they were found.
+void uninstall();
+// The signals a child must start with the default action for, whatever ours are.
+void child_defaults(sigset_t* set);
+
+}  // namespace signals
+
+// ---- the backend -----------------------------------------------------------------------
+
+class Terminal final : public System {
+public:
+    // Takes over the terminal, or says on standard error why it cannot.
+    static std::unique_ptr<Terminal> open(std::string print_command);
+
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    void close() override;
+    void present(const TextScreen& screen) override;
+    int read_key() override;
+    bool key_waiting() override;
+    void pause(int ms) override;
+    void tone(int hz) override;
+    std::time_t now() override;
+    PrintResult print(const std::string& path) override;
+
+private:
+    Terminal() = default;
+
+    // The session.
+    bool start();
+    void enter();
+    void leave();
+    void handle_signals(bool may_quit);
+    void suspend();
+    void resumed();
+    void update_size();
+
+    // The input pump.
+    bool pump(const timespec* until);
+    void read_input();
+    void collect();
+    void settle_escape();
+    bool wait_for_size();
+
+    std::string print_command;
+    bool is_open = false;
+    bool away = false;  // the terminal is back with the shell (stopped)
+    bool have_tty = false;
+    termios saved_tty{};  // the modes found at the start
+    termios prog_tty{};   // ours
+
+    Renderer renderer;
+    Speaker speaker;
+
+    KeyDecoder decoder{KeyDecoder::Charset::utf8};
+    std::deque<int> keys;
+    bool input_ended = false;
+    timespec last_input{};
+
+    timespec deadline{};
+    bool chained = false;  // the next pause may follow on from the last deadline
+};
+
+}  // namespace platform::posix
