@@ -84,6 +84,14 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     await waitFor(page, (r) => r.some((line) => /[0-9]/.test(line)), 'the opening screen', 5000);
     assert.equal(await page.evaluate(() => window.numerology.state), 'running');
     assert.equal(await page.evaluate(() => window.numerology.width), 40, 'the titles are in 40 columns');
+    const wide = await page.evaluate(() => {
+      const box = document.getElementById('terminal');
+      const rows = box.querySelector('.xterm-screen').getBoundingClientRect();
+      return { wide: box.classList.contains('wide'), width: rows.width, cells: box.querySelector('.xterm-rows > div').textContent.length };
+    });
+    assert.ok(wide.wide, 'the 40-column screen is drawn twice as wide');
+    assert.equal(wide.cells, 40);
+    assert.ok(wide.width > 1000, `40 cells take the width of 80 (${wide.width} px)`);
     await sleep(3000);
     const later = await h.screen(page);
     assert.ok(later.some((line) => /[0-9]/.test(line)), 'still the opening screen:\n' + later.join('\n'));
@@ -138,6 +146,13 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     let rows = await waitFor(page, menuReady, 'the menu');
     assert.equal(text(rows, 26, 3, 28), 'N  U  M  E  R  O  L  O  G  Y');
     assert.ok((await h.cell(page, 26, 3)).attr & 0x80, 'the menu title blinks');
+    // xterm.js draws no blink: the page shows the title and a blank in turn.
+    const seen = new Set();
+    for (let i = 0; i < 16; i++) {
+      seen.add(await page.evaluate(() => document.querySelectorAll('#terminal .xterm-rows > div')[2].textContent.slice(25, 53)));
+      await sleep(50);
+    }
+    assert.deepEqual([...seen].sort(), [' '.repeat(28), 'N  U  M  E  R  O  L  O  G  Y']);
     await press(page, ['1', 'Enter']);
     rows = await waitFor(page, (r) => r[0].includes(' GENERAL CHARACTERISTIC ') && r[22].includes('* OVER *'),
                          'the general reading');
