@@ -123,7 +123,11 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
 
   await step('name, date and the number summary', async () => {
     await sleep(2200);  // the prompt types itself out again
-    await press(page, ['asha devi', 'Enter']);
+    // Keys as xterm.js sends them, through the shared decoder: Escape clears the
+    // line, Backspace (DEL) takes back one character.
+    await press(page, ['xyz', 'Escape', 'asha devx', 'Backspace', 'i']);
+    await waitFor(page, (r) => text(r, 25, 5, 12) === 'asha devi   ', 'the edited name in the field');
+    await press(page, ['Enter']);
     await waitFor(page, (r) => text(r, 20, 12, 38) === 'IF ANY CORRECTIONS IN YOUR NAME (Y/N):', 'the name question');
     const named = await h.screen(page);
     assert.equal(text(named, 5, 9, 38), 'Your Good name is          : ASHA DEVI');
