@@ -58,6 +58,20 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     return fs.readFileSync(file);
   }
 
+  // Every tone the page asks of Web Audio: the oscillator's type and frequencies.
+  await page.evaluateOnNewDocument(() => {
+    window.toneLog = [];
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const osc = create.call(this);
+      const set = osc.frequency.setValueAtTime.bind(osc.frequency);
+      osc.frequency.setValueAtTime = (hz, t) => {
+        window.toneLog.push([osc.type, hz]);
+        return set(hz, t);
+      };
+      return osc;
+    };
+  });
   await page.goto(session.server.url);
 
   // The steps follow on from each other: after a failure the rest cannot run.
@@ -108,6 +122,9 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(text(rows, 1, 1, 1), '╔');
     assert.equal(text(rows, 80, 6, 1), '╝');
     assert.deepEqual(await h.cell(page, 19, 3), { glyph: 'E', attr: 0x0b });
+    const tones = await page.evaluate(() => window.toneLog);
+    assert.ok(tones.length > 0 && tones.every(([type]) => type === 'square'), JSON.stringify(tones.slice(0, 5)));
+    assert.ok(tones.some(([, hz]) => hz === 19), 'the typed-out prompt clicks at 19 Hz');
   });
 
   await step('a name with a digit is refused, blinking, and asked again', async () => {
