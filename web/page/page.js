@@ -139,7 +139,7 @@
     if (!need && blinkTimer) {
       clearInterval(blinkTimer);
       blinkTimer = null;
-      if (!blinkOn) { blinkOn = true; }
+      blinkOn = true;  // what the program draws next is drawn visible
     }
   }
   // The blinking cells in the new phase; the pen and cursor are saved and restored
@@ -163,7 +163,6 @@
       pendingWrites--;
       if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
     });
-    if (!hasBlink(snap)) blinkCheck();
   }
 
   // The cursor blinks by a class on the terminal: xterm.js's own blinking runs a
