@@ -1,7 +1,10 @@
 #include "report/files.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/format.h"
 
@@ -9,12 +12,18 @@ namespace report {
 
 namespace {
 
-std::string problem_text;
+// Distinct problems waiting to be shown, those of the report first: a log that
+// fails must not hide that this customer's report is missing.
+std::vector<std::string> report_problems, log_problems;
+
+void keep(std::vector<std::string>& list, std::string line) {
+    if (line.size() > 79) line.resize(79);  // one row, and never into the last cell
+    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
+}
 
 void note_problem(const char* what, const char* path, const platform::FileStatus& st) {
-    std::string line = std::string("Cannot ") + what + " " + path + ": " + st.message;
-    if (line.size() > 79) line.resize(79);  // one row, and never into the last cell
-    if (problem_text.empty()) problem_text = line;  // the first cause is the useful one
+    keep(std::string_view(path) == report_path ? report_problems : log_problems,
+         std::string("Cannot ") + what + " " + path + ": " + st.message);
 }
 
 }  // namespace
@@ -31,16 +40,19 @@ std::string to_crlf(std::string_view text) {
 
 void Report::open() {
     close();
-    failed_ = false;
     platform::FileStatus st = platform::open_report(report_path, file_);
-    if (!st) note_problem("open", report_path, st);
+    complete_ = static_cast<bool>(st);
+    if (st.kind == platform::FileStatus::in_use)
+        keep(report_problems, std::string(report_path) + " is in use by another consultation in this folder");
+    else if (!st)
+        note_problem("open", report_path, st);
 }
 
 void Report::write(std::string_view text) {
     if (!file_.is_open()) return;
     platform::FileStatus st = file_.write_all(to_crlf(text));
-    if (!st && !failed_) {
-        failed_ = true;
+    if (!st && complete_) {  // one message per customer, not one per line
+        complete_ = false;
         note_problem("write", report_path, st);
     }
 }
@@ -55,7 +67,10 @@ void Report::printf(const char* fmt, ...) {
 void Report::close() {
     if (!file_.is_open()) return;
     platform::FileStatus st = file_.close();
-    if (!st && !failed_) note_problem("write", report_path, st);
+    if (!st && complete_) {
+        complete_ = false;
+        note_problem("write", report_path, st);
+    }
 }
 
 void Log::open() {
@@ -91,10 +106,19 @@ std::string date_text(std::time_t t) {
     return buf;
 }
 
-std::string take_problem() {
-    std::string p;
-    p.swap(problem_text);
-    return p;
+std::string take_problem(std::size_t room) {
+    std::string line;
+    for (auto* list : {&report_problems, &log_problems}) {
+        while (!list->empty()) {
+            const std::string& next = list->front();
+            std::size_t need = line.empty() ? next.size() : line.size() + 2 + next.size();
+            if (need > room) return line;  // keeps the order: the rest on the next screen
+            if (!line.empty()) line += "; ";
+            line += next;
+            list->erase(list->begin());
+        }
+    }
+    return line;
 }
 
 }  // namespace report

@@ -4,6 +4,7 @@
 // and the file is tried again for the next customer.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -27,10 +28,13 @@ public:
     void write(std::string_view text);
     void printf(const char* fmt, ...) REPORT_PRINTF(2, 3);
     void close();
+    // Every byte of this customer's report reached the file: it was opened and
+    // locked, and no write failed. Still answers after close().
+    bool complete() const { return complete_; }
 
 private:
     platform::File file_;
-    bool failed_ = false;  // report one write failure per customer, not every line
+    bool complete_ = false;
 };
 
 // The customer log. Lines are gathered and handed to the file in a single append,
@@ -56,8 +60,9 @@ std::string date_text(std::time_t t);
 // CR LF for every line break.
 std::string to_crlf(std::string_view text);
 
-// File problems not shown yet, as one line of at most 79 columns (empty when
-// there is none).
-std::string take_problem();
+// File problems not shown yet, as one line of at most `room` columns (empty when
+// there is none). Problems of the report come before those of the log; as many as
+// fit are joined with "; ", and the rest wait for the next screen.
+std::string take_problem(std::size_t room = 79);
 
 }  // namespace report

@@ -2,6 +2,7 @@
 // frames that touch the last column or overlap come out the same every time.
 #include "screen/kit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/console.h"
@@ -78,8 +79,12 @@ void jvline(short r1, short r2, short col) {
 
 void pjoin(short col, short row) { at(col, row, glyph::cross); }
 
-void show_problem() {
-    std::string p = report::take_problem();
+void show_problem(std::string_view lead) {
+    constexpr std::size_t room = 79;  // never into the last cell
+    std::string p(lead.substr(0, room));
+    std::string rest = report::take_problem(p.empty() ? room : room - std::min(room, p.size() + 2));
+    if (!p.empty() && !rest.empty()) p += "; ";
+    p += rest;
     if (p.empty()) return;
     int keep_attr = con::attr();
     int col = con::screen().col(), row = con::screen().row();
