@@ -3,10 +3,8 @@
 // waits until the dialog is done, then the page takes the keyboard back.
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/cp437.h"
+#include "platform/file.h"
 #include "platform/web/web.h"
 
 namespace platform::web {
@@ -19,12 +17,14 @@ EM_ASYNC_JS(int, page_print, (const char* text, int length), {
 });
 // clang-format on
 
+constexpr std::size_t print_limit = std::size_t{1} << 20;  // a report is a few KB
+
 }  // namespace
 
 PrintResult print(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return PrintResult{true, 1, "Cannot read " + path + "\n"};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ReadResult in = read_file(path.c_str(), print_limit);
+    if (!in.status) return PrintResult{true, 1, "Cannot read " + path + ": " + in.status.message + "\n"};
+    const std::string& bytes = in.data;
     // Line breaks as the page knows them; every other byte is its glyph, as the
     // console shows it.
     std::string text;
@@ -34,8 +34,8 @@ PrintResult print(const std::string& path) {
         if (b == '\n' || b == '\t') text += static_cast<char>(b);
         else text += cp437::utf8(cp437::to_unicode(b));
     }
-    bool shown = page_print(text.data(), static_cast<int>(text.size())) != 0;
-    if (!shown) return PrintResult{true, 1, "The browser did not open its print dialog.\n"};
+    // The dialog could not be opened: as a print command that cannot be run.
+    if (page_print(text.data(), static_cast<int>(text.size())) == 0) return PrintResult{false, 0, ""};
     return PrintResult{true, 0, ""};
 }
 
