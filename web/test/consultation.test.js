@@ -98,13 +98,14 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     await waitFor(page, (r) => r.some((line) => /[0-9]/.test(line)), 'the opening screen', 5000);
     assert.equal(await page.evaluate(() => window.numerology.state), 'running');
     assert.equal(await page.evaluate(() => window.numerology.width), 40, 'the titles are in 40 columns');
+    // The terminal draws on its next frame.
+    await page.waitForFunction(() => document.querySelector('#terminal .xterm-rows > div').textContent.length === 40,
+                               { timeout: 5000 });
     const wide = await page.evaluate(() => {
       const box = document.getElementById('terminal');
-      const rows = box.querySelector('.xterm-screen').getBoundingClientRect();
-      return { wide: box.classList.contains('wide'), width: rows.width, cells: box.querySelector('.xterm-rows > div').textContent.length };
+      return { wide: box.classList.contains('wide'), width: box.querySelector('.xterm-screen').getBoundingClientRect().width };
     });
     assert.ok(wide.wide, 'the 40-column screen is drawn twice as wide');
-    assert.equal(wide.cells, 40);
     assert.ok(wide.width > 1000, `40 cells take the width of 80 (${wide.width} px)`);
     await sleep(3000);
     const later = await h.screen(page);
