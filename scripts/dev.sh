@@ -55,15 +55,14 @@ if [[ $what == web || $what == web-test ]]; then
   # Debian's emscripten finds its node modules (acorn) there.
   if [[ -d /usr/share/nodejs ]]; then export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"; fi
   web_build="${WEB_BUILD_DIR:-build-web}"
+  [[ $web_build == /* ]] || web_build="$PWD/$web_build"
   # The browser prints through its own dialog; its name is what a failure names.
   emcmake cmake -S . -B "$web_build/.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DNUMEROLOGY_WEB_PAGE_DIR="$PWD/$web_build" -DNUMEROLOGY_PRINT_COMMAND=window.print >/dev/null
+    -DNUMEROLOGY_WEB_PAGE_DIR="$web_build" -DNUMEROLOGY_PRINT_COMMAND=window.print >/dev/null
   cmake --build "$web_build/.cmake" -j"$(nproc)"
   case "$what" in
     web) exec node web/serve.js "$web_build" "${PORT:-8080}" ;;
-    web-test)
-      page="$PWD/$web_build"
-      cd web && NUMEROLOGY_PAGE="$page" exec node --test test/*.test.js ;;
+    web-test) cd web && NUMEROLOGY_PAGE="$web_build" exec node --test test/*.test.js ;;
   esac
 fi
 
