@@ -61,6 +61,7 @@
     pendingWrites++;
     term.write(data, () => {
       shown = snap;
+      cursorBlink(cursor || null);
       if (trace) trace.push({ t: performance.now(), cells, width, cursor: cursor || null });
       pendingWrites--;
       if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
@@ -85,7 +86,6 @@
       for (let k = 0; k < text.length && col + k < COLS; k++) cells[2 * (row * COLS + col + k)] = text.charCodeAt(k);
     });
     setColumns(COLS);
-    cursorBlink(false);
     write(out, cells, COLS);
   }
 
@@ -122,6 +122,7 @@
     if (!core) return;
     screenBox.style.width = core.offsetWidth * (columns === COLS ? 1 : 2) + 'px';
     screenBox.style.height = core.offsetHeight + 'px';
+    placeCursor();
   }
   window.addEventListener('resize', fit);
 
@@ -165,15 +166,40 @@
     });
   }
 
-  // The cursor blinks by a class on the terminal: xterm.js's own blinking runs a
-  // style animation every frame, which costs a busy page's worth of CPU at a key wait.
+  // The cursor is a bar of our own over the terminal, on a layer of its own, so
+  // that its blinking costs no redrawing of the terminal (xterm.js's own blinking
+  // runs a style animation every frame, a busy page's worth of CPU at a key wait).
+  const cursorBar = document.createElement('div');
+  cursorBar.id = 'cursor';
+  screenBox.appendChild(cursorBar);
   let cursorTimer = null;
-  function cursorBlink(visible) {
-    if (visible && !cursorTimer) cursorTimer = setInterval(() => termBox.classList.toggle('cursor-off'), CURSOR_MS);
-    if (!visible && cursorTimer) {
+  let cursorAt = null;  // [col, row] from 1, or null when hidden
+  function placeCursor() {
+    const core = term.element && term.element.querySelector('.xterm-screen');
+    if (!cursorAt || !core) {
+      cursorBar.hidden = true;
+      return;
+    }
+    const scale = columns === COLS ? 1 : 2;
+    const w = (core.offsetWidth * scale) / columns;
+    const h = core.offsetHeight / ROWS;
+    cursorBar.hidden = false;
+    // In the colour of the cell's text, as on the PC.
+    cursorBar.style.background = PC[shown.cells[2 * ((cursorAt[1] - 1) * COLS + (cursorAt[0] - 1)) + 1] & 15];
+    cursorBar.style.width = w + 'px';
+    cursorBar.style.height = Math.max(2, Math.round(h / 8)) + 'px';
+    cursorBar.style.transform = `translate(${(cursorAt[0] - 1) * w}px, ${cursorAt[1] * h - Math.max(2, Math.round(h / 8))}px)`;
+  }
+  function cursorBlink(at) {
+    cursorAt = at;
+    placeCursor();
+    if (at && !cursorTimer) {
+      cursorTimer = setInterval(() => { cursorBar.style.opacity = cursorBar.style.opacity === '0' ? '1' : '0'; }, CURSOR_MS);
+    }
+    if (!at && cursorTimer) {
       clearInterval(cursorTimer);
       cursorTimer = null;
-      termBox.classList.remove('cursor-off');
+      cursorBar.style.opacity = '1';
     }
   }
 
@@ -267,7 +293,6 @@
     ended() { endConsultation(); },
     show(data, cells, width, col, row, cursor) {
       setColumns(width);
-      cursorBlink(cursor);
       write(data, cells, width, cursor ? [col, row] : null);
     },
     blinkOn() { return blinkOn; },

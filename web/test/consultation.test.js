@@ -145,6 +145,16 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     // line, Backspace (DEL) takes back one character.
     await press(page, ['xyz', 'Escape', 'asha devx', 'Backspace', 'i']);
     await waitFor(page, (r) => text(r, 25, 5, 12) === 'asha devi   ', 'the edited name in the field');
+    // The cursor (the page's own bar) stands under the cell after the name.
+    const bar = await page.evaluate(() => {
+      const c = document.getElementById('cursor');
+      const screenBox = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      const r = c.getBoundingClientRect();
+      return { hidden: c.hidden, col: (r.left - screenBox.left) / (screenBox.width / 80) + 1,
+               row: (r.bottom - screenBox.top) / (screenBox.height / 25) };
+    });
+    assert.equal(bar.hidden, false);
+    assert.ok(Math.abs(bar.col - 34) < 0.05 && Math.abs(bar.row - 5) < 0.05, JSON.stringify(bar));
     await press(page, ['Enter']);
     await waitFor(page, (r) => text(r, 20, 12, 38) === 'IF ANY CORRECTIONS IN YOUR NAME (Y/N):', 'the name question');
     const named = await h.screen(page);
