@@ -89,38 +89,31 @@
     write(out, cells, COLS);
   }
 
-  // ---- size: 80 x 25 (or 40 x 25 drawn twice as wide), as large as fits -------
+  // ---- size: 80 x 25, as large as fits ------------------------------------------
+  // The terminal keeps its 80 columns in the 40-column mode: the program draws the
+  // left half, which is shown twice as wide, and the right half is out of view.
+  // A change of mode is then a change of class, with no resize of the terminal.
   let columns = COLS;
   function setColumns(n) {
     if (n === columns) return;
     columns = n;
-    term.resize(n, ROWS);
     termBox.classList.toggle('wide', n !== COLS);
-    requestAnimationFrame(place);  // after the terminal's own work on the new size
+    placeCursor();
   }
 
-  // The font size follows the window only; a change of mode keeps it, since 40
-  // cells drawn twice as wide take the room of 80.
   function fit() {
     const core = term.element && term.element.querySelector('.xterm-screen');
     if (!core) return;
     const stage = el('stage');
-    const scale = columns === COLS ? 1 : 2;
     for (let round = 0; round < 3; round++) {
-      const w = core.offsetWidth * scale;
+      const w = core.offsetWidth;
       const h = core.offsetHeight;
       if (!w || !h) return;
       const k = Math.min((stage.clientWidth * 0.98) / w, (stage.clientHeight * 0.98) / h);
       if (k >= 1 && k < 1.04) break;  // fits, and not much room is left over
       term.options.fontSize = Math.max(6, Math.floor(term.options.fontSize * k * 4) / 4);
     }
-    place();
-  }
-
-  function place() {
-    const core = term.element && term.element.querySelector('.xterm-screen');
-    if (!core) return;
-    screenBox.style.width = core.offsetWidth * (columns === COLS ? 1 : 2) + 'px';
+    screenBox.style.width = core.offsetWidth + 'px';
     screenBox.style.height = core.offsetHeight + 'px';
     placeCursor();
   }
@@ -180,8 +173,7 @@
       cursorBar.hidden = true;
       return;
     }
-    const scale = columns === COLS ? 1 : 2;
-    const w = (core.offsetWidth * scale) / columns;
+    const w = (core.offsetWidth / COLS) * (columns === COLS ? 1 : 2);
     const h = core.offsetHeight / ROWS;
     cursorBar.hidden = false;
     // In the colour of the cell's text, as on the PC.

@@ -98,15 +98,14 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     await waitFor(page, (r) => r.some((line) => /[0-9]/.test(line)), 'the opening screen', 5000);
     assert.equal(await page.evaluate(() => window.numerology.state), 'running');
     assert.equal(await page.evaluate(() => window.numerology.width), 40, 'the titles are in 40 columns');
-    // The terminal draws on its next frame.
-    await page.waitForFunction(() => document.querySelector('#terminal .xterm-rows > div').textContent.length === 40,
-                               { timeout: 5000 });
     const wide = await page.evaluate(() => {
       const box = document.getElementById('terminal');
-      return { wide: box.classList.contains('wide'), width: box.querySelector('.xterm-screen').getBoundingClientRect().width };
+      return { wide: box.classList.contains('wide'), width: box.getBoundingClientRect().width,
+               shown: document.getElementById('screen').getBoundingClientRect().width };
     });
     assert.ok(wide.wide, 'the 40-column screen is drawn twice as wide');
-    assert.ok(wide.width > 1000, `40 cells take the width of 80 (${wide.width} px)`);
+    assert.ok(Math.abs(wide.width - 2 * wide.shown) < 2, 'of the terminal, the left half is in view');
+    assert.ok(wide.shown > 1000, `40 cells take the width of 80 (${wide.shown} px)`);
     await sleep(3000);
     const later = await h.screen(page);
     assert.ok(later.some((line) => /[0-9]/.test(line)), 'still the opening screen:\n' + later.join('\n'));

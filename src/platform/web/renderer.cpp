@@ -3,7 +3,8 @@
 // kept in mind between updates, and each update leaves in one write. The PC
 // colours are the terminal's 16 palette colours (the page sets the PC palette), so
 // a cell costs at most a move, one colour sequence and its glyph. 40 columns: the
-// page narrows the terminal and draws it twice as wide, so cells map one to one.
+// left half of the terminal, which the page shows twice as wide, so cells map one
+// to one.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -78,7 +79,7 @@ void Renderer::present(const TextScreen& s) {
     bool all = width_ != s.width();
     width_ = s.width();
     if (all) {
-        // The page has resized the terminal to this width when the write arrives.
+        // A new width: the page shows the half or the whole of the terminal.
         out_ += "\x1b[?7l";
         pen_ = Pen{};
         at_y_ = at_x_ = -1;
