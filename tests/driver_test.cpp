@@ -1,6 +1,16 @@
 // Whole consultations on the headless console: the order of screens, the files
 // they leave and the delivery of the report.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "driver/driver.h"
 #include "numbers/numbers.h"
@@ -11,6 +21,10 @@ namespace {
 
 class DriverTest : public ScreensTest {
 protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        (void)report::take_problem(SIZE_MAX);  // nothing left over from an earlier test
+    }
     // Keys after the titles (which take 24.3 s), so that none cuts the shower short.
     void after_titles(const std::string& keys) { term.type(keys, 30000); }
 
@@ -169,4 +183,152 @@ TEST_F(DriverTest, EndOfInputKeepsWhatWasAccepted) {
     close_files();
     std::string log = slurp("numerology.txt");
     EXPECT_EQ(log.substr(log.size() - 11), "NAME : SITA");
+}
+
+namespace {
+
+bool any_row(const std::vector<std::string>& rows, const std::string& t) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST_F(DriverTest, ReportNotWrittenCompletelyIsNeitherShownNorPrinted) {
+    enum class Cause { held, folder, cut_short };
+    for (Cause cause : {Cause::held, Cause::folder, Cause::cut_short}) {
+        SCOPED_TRACE(static_cast<int>(cause));
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+        (void)report::take_problem(SIZE_MAX);
+        con::install(term = platform::Headless());
+        int other = -1;
+        const char* earlier = "the previous customer's report\r\n";
+        if (cause == Cause::held) {
+            std::ofstream("Data.txt", std::ios::binary) << earlier;
+            other = open("Data.txt", O_WRONLY);
+            flock(other, LOCK_EX);
+        }
+        if (cause == Cause::folder) std::filesystem::create_directory("Data.txt");
+        std::vector<std::string> delivery_bottom, rows;
+        term.on_present = [&](const platform::TextScreen& s) {
+            for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+            if (s.row_text(13).find("Do you want report in") != std::string::npos) delivery_bottom.push_back(s.row_text(25));
+        };
+        // "M", a key, "P", a key, no other customer.
+        after_titles(std::string(asha) + "9\nM\n");
+        term.type(" P\n N\n ", 30001);
+        struct sigaction ignore {}, old {};
+        rlimit keep{}, small{};
+        if (cause == Cause::cut_short) {
+            ignore.sa_handler = SIG_IGN;
+            sigaction(SIGXFSZ, &ignore, &old);
+            getrlimit(RLIMIT_FSIZE, &keep);
+            small = keep;
+            small.rlim_cur = 300;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        consultation();
+        if (cause == Cause::cut_short) {
+            setrlimit(RLIMIT_FSIZE, &keep);
+            sigaction(SIGXFSZ, &old, nullptr);
+            EXPECT_EQ(slurp("Data.txt").size(), 300u);
+        }
+        ASSERT_GE(delivery_bottom.size(), 2u);  // asked again after "M"
+        for (const std::string& b : delivery_bottom)
+            EXPECT_EQ(b.substr(0, 55), "This customer's report could not be written completely ");
+        EXPECT_TRUE(any_row(rows, "The report is not available."));
+        EXPECT_FALSE(any_row(rows, "-- More --"));
+        EXPECT_FALSE(any_row(rows, "* * *"));
+        EXPECT_TRUE(term.printed.empty());
+        EXPECT_TRUE(term.keys.empty());
+        if (cause == Cause::held) {
+            EXPECT_EQ(slurp("Data.txt"), earlier);
+        }
+        if (cause != Cause::cut_short) {
+            EXPECT_NE(slurp("numerology.txt").find("NAME : ASHA DEVI"), std::string::npos);
+        }
+        if (other >= 0) close(other);
+    }
+}
+
+TEST_F(DriverTest, ReportStaysLockedUntilTheEndOfDelivery) {
+    int during = 0, free_during = 0;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(13).find("Do you want report in") == std::string::npos) return;
+        ++during;
+        int fd = open("Data.txt", O_RDONLY);
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) ++free_during;
+        close(fd);
+    };
+    after_titles(std::string(asha) + "9\nC\nN\n ");
+    consultation();
+    EXPECT_GT(during, 0);
+    EXPECT_EQ(free_during, 0);
+    int fd = open("Data.txt", O_RDONLY);
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);  // let go once delivered
+    close(fd);
+}
+
+TEST_F(DriverTest, PagerShowsOneLineForWhatItCannotRead) {
+    struct Case {
+        const char* what;
+        const char* told;
+    };
+    for (Case c : {Case{"folder", "Cannot show Data.txt: Is a directory"},
+                   Case{"fifo", "Cannot show Data.txt: Not a regular file"},
+                   Case{"link", "Cannot show Data.txt: Is a symbolic link"},
+                   Case{"missing", "Cannot show Data.txt: No such file or directory"}}) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+        con::install(term = platform::Headless());
+        std::string w = c.what;
+        if (w == "folder") std::filesystem::create_directory("Data.txt");
+        if (w == "fifo") mkfifo("Data.txt", 0644);
+        if (w == "link") {
+            std::ofstream("target", std::ios::binary) << "SECRET\r\n";
+            std::filesystem::create_symlink("target", "Data.txt");
+        }
+        con::gotoxy(14, 13);
+        alarm(10);  // a FIFO without a writer would block the read for good
+        page_file("Data.txt");
+        alarm(0);
+        EXPECT_EQ(row(14).substr(0, std::strlen(c.told) + 1), std::string(c.told) + " ");
+        EXPECT_EQ(attr_at(1, 14), 0x0C);
+        for (int r = 15; r <= 25; ++r) EXPECT_EQ(row(r), std::string(80, ' '));
+    }
+}
+
+TEST_F(DriverTest, ReportThatTurnsUnreadableIsOneLineThenTheQuestionAndTheNextCustomer) {
+    int questions = 0;
+    std::vector<std::string> rows;
+    term.on_present = [&](const platform::TextScreen& s) {
+        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+        if (s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ' &&
+            questions++ == 0) {
+            // Someone swaps the report for a folder while the question waits.
+            std::filesystem::rename("Data.txt", "kept.txt");
+            std::filesystem::create_directory("Data.txt");
+        }
+    };
+    after_titles(std::string(asha) + "9\nM\n");
+    term.type(" C\ny\n", 30001);
+    term.type("RAM\nN\n12-12-2012\nN\n 9\nC\nN\n ", 30002);
+    consultation();
+    EXPECT_TRUE(any_row(rows, "Cannot show Data.txt: Is a directory"));
+    EXPECT_GE(questions, 3);  // asked again after the line, then for the next customer
+    EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
+    EXPECT_TRUE(term.keys.empty());
+}
+
+TEST_F(DriverTest, PagerReadsABoundedAmountAndSaysWhenCut) {
+    {
+        std::ofstream out("Data.txt", std::ios::binary);
+        out << std::string(pager_limit - 3, 'a') << "END" << std::string(5000, 'Z');
+    }
+    term.type(std::string(700, ' '));  // enough for every "-- More --"
+    page_file("Data.txt");
+    std::string last;
+    for (int r = 1; r <= 25; ++r) last += row(r);
+    EXPECT_NE(last.find("aEND"), std::string::npos);
+    EXPECT_EQ(last.find('Z'), std::string::npos);
+    EXPECT_NE(last.find("Data.txt is longer than 1 MiB: the rest is not shown."), std::string::npos);
 }

@@ -2,7 +2,10 @@
 // common terminals, a lone Escape, and garbage that must never leak as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keydecode.h"
@@ -124,6 +127,168 @@ TEST(KeyDecode, UnknownSequencesAreSwallowedWhole) {
         {"cut at the end", "\x1b[1;5", {key::unknown}},
         {"ss3 cut at the end", "\x1bO", {key::unknown}},
     });
+}
+
+// Strings a terminal sends or a paste carries: each is one unknown key, and
+// nothing of its body is typed.
+TEST(KeyDecode, ControlStringsAreSwallowedWhole) {
+    const std::string overlong(KeyDecoder::string_limit + 100, 'a');
+    run({
+        {"osc title ended by bel", "\x1b]0;hello\x07", {key::unknown}},
+        {"osc then typing", "\x1b]0;hello\x07" "ab", {key::unknown, 'a', 'b'}},
+        {"osc ended by st", "\x1b]2;t\x1b\\x", {key::unknown, 'x'}},
+        {"osc colour reply", "\x1b]11;rgb:0000/0000/0000\x1b\\", {key::unknown}},
+        {"empty osc", "\x1b]\x07", {key::unknown}},
+        {"dcs status reply", "\x1bP1$r0m\x1b\\", {key::unknown}},
+        {"dcs capability reply", "\x1bP1+r544e=787465726d\x1b\\z", {key::unknown, 'z'}},
+        {"dcs ended by bel", "\x1bP+q\x07z", {key::unknown, 'z'}},
+        {"sos", "\x1bXsos\x1b\\", {key::unknown}},
+        {"pm", "\x1b^pm\x1b\\", {key::unknown}},
+        {"apc graphics reply", "\x1b_Gi=1;OK\x1b\\", {key::unknown}},
+        {"two in a row", "\x1b]0;a\x07\x1b]1;b\x1b\\", {key::unknown, key::unknown}},
+        {"utf-8 body", "\x1b]2;caf\xC3\xA9 \xE2\x95\x90\x07q", {key::unknown, 'q'}},
+        // 0x9C inside a UTF-8 character (U+015C) is not ST.
+        {"st byte inside a character", "\x1b]2;\xC5\x9C!\x07q", {key::unknown, 'q'}},
+        {"st as a utf-8 character", "\x1b]2;x\xC2\x9Cq", {key::unknown, 'q'}},
+        {"control bytes inside", "\x1b]0;a\rb\tc\x03\x7f\x07", {key::unknown}},
+        {"cancelled by can", "\x1b]0;abc\x18x", {key::unknown, 'x'}},
+        {"cancelled by sub", "\x1bPabc\x1ax", {key::unknown, 'x'}},
+        {"cut by a sequence", "\x1b]0;abc\x1b[A", {key::unknown, key::up}},
+        {"cut by the escape key", "\x1b]0;abc\x1b\x1b[B", {key::unknown, key::down}},
+        {"cut by another string", "\x1b]0;a\x1bP b\x1b\\c", {key::unknown, key::unknown, 'c'}},
+        {"open at the end", "\x1b]0;hello", {key::unknown}},
+        {"escape at the end", "\x1b]0;a\x1b", {key::unknown}},
+        {"alt and a bracket", "\x1b]", {key::unknown}},
+        {"overlong", "\x1b]" + overlong + "\x07z", {key::unknown, 'z'}},
+        {"overlong and open", "\x1bP" + overlong, {key::unknown}},
+    });
+}
+
+// 8-bit controls in a UTF-8 stream: as the characters U+0080 to U+009F, or as bare
+// bytes that cannot be part of a character; the continuation bytes of real
+// characters keep their meaning.
+TEST(KeyDecode, EightBitControlsBesideUtf8) {
+    run({
+        {"osc as a character", "\xC2\x9D" "0;hello\x07x", {key::unknown, 'x'}},
+        {"dcs as a character, st as one", "\xC2\x90+q\xC2\x9Cx", {key::unknown, 'x'}},
+        {"csi as a character", "\xC2\x9B" "A", {key::up}},
+        {"bare osc", "\x9D" "0;hello\x07x", {key::unknown, 'x'}},
+        {"bare apc", "\x9F" "apc\x1b\\y", {key::unknown, 'y'}},
+        {"bare csi", "\x9B" "B", {key::down}},
+        {"bare ss3", "\x8FP", {F(1)}},
+        {"after a stray byte", "\x80\x9Dx\x07y", {key::unknown, key::unknown, 'y'}},
+        {"escape then a bare osc", "\x1b\x9D" "0;t\x07x", {key::unknown, 'x'}},
+        {"other c1 controls", "\xC2\x85\x85z", {key::unknown, key::unknown, 'z'}},
+        {"double corner", "\xE2\x95\x9D", {0xBC}},
+        {"right half block", "\xE2\x96\x90", {0xDE}},
+        {"u umlaut", "\xC3\x9C", {0x9A}},
+    });
+}
+
+TEST(KeyDecode, EightBitControlsOnLatin1) {
+    run({
+        {"osc", "\x9D" "0;hello\x07x", {key::unknown, 'x'}},
+        {"osc ended by st", "\x9D" "0;t\x9Cx", {key::unknown, 'x'}},
+        {"dcs", "\x90+q\x9Cx", {key::unknown, 'x'}},
+        {"seven-bit osc", "\x1b]0;t\x1b\\x", {key::unknown, 'x'}},
+        {"latin-1 body", "\x1b]0;caf\xE9\x07x", {key::unknown, 'x'}},
+        {"csi", "\x9B" "A", {key::up}},
+        {"escape then osc", "\x1b\x9D" "0;t\x07x", {key::unknown, 'x'}},
+    },
+        KeyDecoder::Charset::latin1);
+}
+
+TEST(KeyDecode, MouseReportsAreOneUnknownKey) {
+    run({
+        {"x10 press", "\x1b[M !!", {key::unknown}},
+        {"x10 then typing", "\x1b[M#!!ab", {key::unknown, 'a', 'b'}},
+        {"x10 far corner", "\x1b[M \xff\xff", {key::unknown}},
+        {"x10 bytes that look like a sequence", "\x1b[M[A~z", {key::unknown, 'z'}},
+        {"x10 lead byte as a column", "\x1b[M \xC5!z", {key::unknown, 'z'}},
+        {"x10 lead byte as the row", "\x1b[M !\xC5z", {key::unknown, 'z'}},
+        {"utf-8 mouse mode", "\x1b[M \xC2\x80\xC2\x85z", {key::unknown, 'z'}},
+        {"x10 cut by a control", "\x1b[M \x03", {key::unknown, 3}},
+        {"x10 cut at the end", "\x1b[M ", {key::unknown}},
+        {"sgr press and release", "\x1b[<0;10;5M\x1b[<0;10;5mz", {key::unknown, key::unknown, 'z'}},
+        {"urxvt", "\x1b[32;10;5M", {key::unknown}},
+    });
+}
+
+TEST(KeyDecode, ControlStringsAcrossReads) {
+    auto keys = [](KeyDecoder& d) {
+        std::vector<int> got;
+        while (d.ready()) got.push_back(d.take());
+        return got;
+    };
+    {
+        SCOPED_TRACE("split into reads");
+        KeyDecoder d;
+        d.feed("\x1b]0;he");
+        EXPECT_TRUE(d.incomplete());
+        d.feed("llo\x1b");
+        d.feed("\\x");
+        EXPECT_EQ(keys(d), (std::vector<int>{key::unknown, 'x'}));
+    }
+    {
+        // Alt and a bracket, then keys typed after a pause: they are typed.
+        SCOPED_TRACE("a pause ends an open string");
+        KeyDecoder d;
+        d.feed("\x1b]");
+        d.end_of_burst();
+        d.feed("ab");
+        EXPECT_EQ(keys(d), (std::vector<int>{key::unknown, 'a', 'b'}));
+    }
+    {
+        // An overlong string leaves as its key at the limit; the rest of it still
+        // types nothing.
+        SCOPED_TRACE("the limit");
+        KeyDecoder d;
+        d.feed("\x1b]" + std::string(KeyDecoder::string_limit, 'a'));
+        EXPECT_FALSE(d.ready());
+        d.feed("a");
+        EXPECT_EQ(keys(d), (std::vector<int>{key::unknown}));
+        d.feed(std::string(10000, 'b'));
+        EXPECT_FALSE(d.ready());
+        d.feed("\x07x");
+        EXPECT_EQ(keys(d), (std::vector<int>{'x'}));
+        EXPECT_FALSE(d.incomplete());
+    }
+}
+
+// Bodies of random bytes, split into random reads, in every string of both
+// charsets: the string is one unknown key and the text after it comes through.
+TEST(KeyDecode, RandomStringBodiesTypeNothing) {
+    std::mt19937 rng(20261223);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const std::string openers[] = {"\x1b]", "\x1bP", "\x1bX", "\x1b^", "\x1b_"};
+    const std::string enders[] = {"\x07", "\x1b\\", "\x18", "\x1a"};
+    for (auto cs : {KeyDecoder::Charset::utf8, KeyDecoder::Charset::latin1}) {
+        for (int round = 0; round < 2000; ++round) {
+            std::string bytes = openers[below(5)];
+            int length = round % 50 == 0 ? KeyDecoder::string_limit + below(200) : below(300);
+            for (int i = 0; i < length; ++i) {
+                int b = below(256);
+                // The bytes that end a string; in Latin-1 also ST as one byte.
+                if (b == 0x07 || b == 0x18 || b == 0x1A || b == 0x1B ||
+                    (b == 0x9C && (cs == KeyDecoder::Charset::latin1 || (!bytes.empty() && bytes.back() == '\xC2'))))
+                    b = 'a';
+                bytes += static_cast<char>(b);
+            }
+            bytes += enders[below(4)];
+            bytes += "xyz";
+            KeyDecoder d(cs);
+            std::vector<int> got;
+            for (std::size_t at = 0; at < bytes.size();) {
+                std::size_t n = std::min<std::size_t>(1 + below(64), bytes.size() - at);
+                d.feed(std::string_view(bytes).substr(at, n));
+                at += n;
+                while (d.ready()) got.push_back(d.take());
+            }
+            d.end_of_burst();
+            while (d.ready()) got.push_back(d.take());
+            ASSERT_EQ(got, (std::vector<int>{key::unknown, 'x', 'y', 'z'})) << "round " << round;
+        }
+    }
 }
 
 TEST(KeyDecode, EscapeAloneIsTheEscapeKey) {

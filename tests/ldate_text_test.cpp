@@ -78,7 +78,7 @@ const std::vector<KeyFacts> facts = {
      {{{6, 15, 24}, {"unfavourable"}},
       {{6}, {"date + month + year = 6", "unfavourable"}}}},
     {4,
-     {{{1, 10, 19, 28, 28}, {"favourable", "victory", "not to last"}},
+     {{{1, 10, 19, 28, 28}, {"favourable", "victory", "not last"}},
       {{4, 13, 22, 31}, {"important", "without effort", "not to step forward"}}},
      {{{8, 17, 26}, {"unfavourable"}},
       {{7, 6}, {"not good"}}}},

@@ -1,6 +1,11 @@
 // Name entry, birth-date entry, the summary and the files they write.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +21,10 @@ namespace {
 
 class NumbersTest : public FolderTest {
 protected:
+    void SetUp() override {
+        FolderTest::SetUp();
+        (void)report::take_problem(SIZE_MAX);  // nothing left over from an earlier test
+    }
     // Counts the screens shown with `text` at (col, row) in attribute `attr`.
     void watch(int col, int row, std::string text, int attr) {
         seen = 0;
@@ -92,7 +101,9 @@ TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
         EXPECT_EQ(nn2, c.total);
         EXPECT_EQ(nn1, c.number);
         EXPECT_EQ(seen, c.refusals);
-        if (c.stored) EXPECT_STREQ(custname, c.stored);
+        if (c.stored) {
+            EXPECT_STREQ(custname, c.stored);
+        }
         EXPECT_LE(std::strlen(custname), 49u);
         EXPECT_TRUE(term.keys.empty());
         finish_report();
@@ -367,8 +378,10 @@ TEST_F(NumbersTest, ReadOnlyFolderIsToldAndTheNextCustomerTriesAgain) {
     name();
     number();
     fpp.close();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told[0].substr(0, 41), "Cannot open numerology.txt: Permission de");
+    // Both problems are kept, the report's first.
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Permission denied  ");
+    EXPECT_EQ(told[1].substr(0, 41), "Cannot open numerology.txt: Permission de");
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
     term.type("SITA\nN\n05-03-1980\nN\n ");
     name();
@@ -376,4 +389,172 @@ TEST_F(NumbersTest, ReadOnlyFolderIsToldAndTheNextCustomerTriesAgain) {
     fpp.close();
     EXPECT_NE(slurp("numerology.txt").find("NAME : SITA"), std::string::npos);
     EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+}
+
+namespace {
+
+// Puts something that is not a regular file, or a symbolic link, at `path`.
+// Returns a descriptor to keep open while the test runs (a FIFO's reader, a
+// socket), or -1.
+enum class Hostile { folder, fifo, fifo_with_reader, socket, link_to_file, dangling_link, link_to_folder };
+
+int make_hostile(const char* path, Hostile kind) {
+    switch (kind) {
+        case Hostile::folder: std::filesystem::create_directory(path); return -1;
+        case Hostile::fifo: mkfifo(path, 0644); return -1;
+        case Hostile::fifo_with_reader: mkfifo(path, 0644); return open(path, O_RDONLY | O_NONBLOCK);
+        case Hostile::socket: {
+            int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            std::strncpy(a.sun_path, path, sizeof a.sun_path - 1);
+            bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            listen(fd, 1);
+            return fd;
+        }
+        case Hostile::link_to_file:
+            std::ofstream("target", std::ios::binary) << "someone else's file\n";
+            std::filesystem::create_symlink("target", path);
+            return -1;
+        case Hostile::dangling_link: std::filesystem::create_symlink("elsewhere/new.txt", path); return -1;
+        case Hostile::link_to_folder:
+            std::filesystem::create_directory("elsewhere");
+            std::filesystem::create_symlink("elsewhere", path);
+            return -1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(NumbersTest, OnlyRegularFilesAreWrittenAndLinksAreNeverFollowed) {
+    struct Case {
+        Hostile kind;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Hostile::folder, "Is a directory"},           {Hostile::fifo, "Not a regular file"},
+        {Hostile::fifo_with_reader, "Not a regular file"}, {Hostile::socket, "Not a regular file"},
+        {Hostile::link_to_file, "Is a symbolic link"}, {Hostile::dangling_link, "Is a symbolic link"},
+        {Hostile::link_to_folder, "Is a symbolic link"},
+    };
+    for (const char* path : {report::report_path, report::log_path}) {
+        const bool is_report = path == std::string(report::report_path);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(path) + ": " + c.why + " " + std::to_string(static_cast<int>(c.kind)));
+            for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+            (void)report::take_problem(SIZE_MAX);
+            con::install(term = platform::Headless());
+            int keep = make_hostile(path, c.kind);
+            std::vector<std::string> told;
+            term.on_present = [&](const platform::TextScreen& s) {
+                std::string r = s.row_text(25);
+                if (r[0] != ' ' && (told.empty() || told.back() != r)) told.push_back(r);
+            };
+            term.type("RAM\nN\n05-03-1980\nN\n ");
+            alarm(10);  // a blocking open would hang here for good
+            name();
+            number();
+            alarm(0);
+            fpp.close();
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told[0].substr(0, 79), (std::string("Cannot open ") + path + ": " + c.why).append(79, ' ').substr(0, 79));
+            EXPECT_EQ(fpp.complete(), !is_report);
+            // The other file is written as usual.
+            if (is_report) {
+                EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
+            } else {
+                EXPECT_NE(slurp("Data.txt").find("Unfavourable Number : 2."), std::string::npos);
+            }
+            // Nothing reached through the link, and nothing created elsewhere.
+            if (c.kind == Hostile::link_to_file) {
+                EXPECT_EQ(slurp("target"), "someone else's file\n");
+            }
+            if (c.kind == Hostile::dangling_link) {
+                EXPECT_FALSE(std::filesystem::exists("elsewhere"));
+            }
+            if (c.kind == Hostile::link_to_folder) {
+                EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+            }
+            if (c.kind == Hostile::fifo_with_reader) {
+                char buf[16];
+                EXPECT_LE(read(keep, buf, sizeof buf), 0);
+            }
+            if (keep >= 0) close(keep);
+        }
+    }
+}
+
+TEST_F(NumbersTest, ReportHeldByAnotherConsultationIsLeftAloneAndTheLogStillWritten) {
+    std::ofstream("Data.txt", std::ios::binary) << "the other customer's report\r\n";
+    int other = open("Data.txt", O_WRONLY);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    name();
+    EXPECT_EQ(row(25).substr(0, 79),
+              std::string("Data.txt is in use by another consultation in this folder").append(79, ' ').substr(0, 79));
+    EXPECT_EQ(attr_at(1, 25), 0x0C);
+    number();
+    EXPECT_FALSE(fpp.complete());
+    fpp.close();
+    EXPECT_EQ(slurp("Data.txt"), "the other customer's report\r\n");
+    EXPECT_NE(slurp("numerology.txt").find("NAME : RAM\r\nDOB  : 5/3/1980"), std::string::npos);
+
+    // Once the other one lets go, the next customer has the report again.
+    close(other);
+    term.type("SITA\nN\n");
+    name();
+    EXPECT_TRUE(fpp.complete());
+    fpp.close();
+    EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+}
+
+TEST_F(NumbersTest, ReportIsLockedFromNameEntryOnAndNeverEmptiedByASecondOpen) {
+    term.type("RAM\nN\n");
+    name();
+    int other = open("Data.txt", O_RDONLY);
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), -1);
+    platform::File second;
+    EXPECT_EQ(platform::open_report("Data.txt", second).kind, platform::FileStatus::in_use);
+    EXPECT_FALSE(second.is_open());
+    fpp.close();
+    EXPECT_NE(slurp("Data.txt").find("NAME : RAM"), std::string::npos);  // the second open emptied nothing
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    close(other);
+}
+
+TEST_F(NumbersTest, ALogProblemNeverHidesAReportProblem) {
+    // The log is checked first, but the report's problem is the one to see first.
+    std::filesystem::create_directory("numerology.txt");
+    mkfifo("Data.txt", 0644);
+    std::vector<std::string> told;
+    term.on_present = [&](const platform::TextScreen& s) {
+        std::string r = s.row_text(25);
+        if (r[0] != ' ' && (told.empty() || told.back() != r)) told.push_back(r);
+    };
+    term.type("RAM\nN\n05-03-1980\nN\n ");
+    alarm(10);
+    name();
+    number();
+    alarm(0);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Not a regular file ");
+    EXPECT_EQ(told[1].substr(0, 43), "Cannot open numerology.txt: Is a directory ");
+}
+
+TEST_F(NumbersTest, ProblemsJoinWhatFitsOnOneRowAndKeepTheRestInOrder) {
+    std::filesystem::create_directory("numerology.txt");
+    std::filesystem::create_directory("Data.txt");
+    report::Log log;
+    log.open();
+    log.open();  // the same problem twice is told once
+    report::Report rep;
+    rep.open();
+    EXPECT_EQ(report::take_problem(), "Cannot open Data.txt: Is a directory");
+    EXPECT_EQ(report::take_problem(), "Cannot open numerology.txt: Is a directory");
+    EXPECT_EQ(report::take_problem(), "");
+    rep.open();
+    log.open();
+    EXPECT_EQ(report::take_problem(200),
+              "Cannot open Data.txt: Is a directory; Cannot open numerology.txt: Is a directory");
 }

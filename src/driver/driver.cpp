@@ -16,12 +16,11 @@ void trailer() {
     fpp.printf("\n\tphone  : %s", settings::contact_phone);
     fpp.printf("\n\te-Mail : %s\n", settings::contact_email);
     fpp.write("\n\t\t\t\t* * *");
-    fpp.close();
 }
 
 void ask_delivery() {
     con::clrscr();
-    report::show_problem();
+    show_problem(fpp.complete() ? "" : "This customer's report could not be written completely");
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},
@@ -32,9 +31,22 @@ void ask_delivery() {
     }
 }
 
+// What "M" and "P" say instead of showing or printing whatever the file holds
+// when this customer's report is not whole in it.
+void not_available() {
+    con::textattr(0x0C);
+    con::cput("\nThe report is not available.");
+    con::textattr(15);
+    con::getkey();
+}
+
 // Hands the report to the print command and shows what it said; a failure is told
 // in one line, and the operator reads it before the screen changes.
 void print_report() {
+    if (!fpp.complete()) {
+        not_available();
+        return;
+    }
     platform::PrintResult r = con::print_file(report::report_path);
     con::out("\n");
     if (!r.output.empty()) con::out(r.output);
@@ -59,8 +71,12 @@ void deliver() {
         con::discard_input();
         int yes = con::read_char();
         if (yes == 'M' || yes == 'm') {
-            page_file(report::report_path);
-            con::getkey();
+            if (fpp.complete()) {
+                page_file(report::report_path);
+                con::getkey();
+            } else {
+                not_available();
+            }
             continue;
         }
         if (yes == 'P' || yes == 'p') print_report();
@@ -101,6 +117,7 @@ void consultation() {
         menu1();
         trailer();
         deliver();
+        fpp.close();  // the report stays locked until it has been delivered
     } while (another_customer());
 
     title3();

@@ -2,13 +2,32 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
+#include "driver/options.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "settings.h"
 
-int main() {
+namespace {
+
+// Help, the version or a refusal: written out without touching the console.
+int answer(const CommandLine& cl) {
+    if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
+    if (!cl.out.empty() && (std::fputs(cl.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0)) {
+        std::fprintf(stderr, "numerology: cannot write to standard output\n");
+        return 1;
+    }
+    return cl.status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl = read_command_line(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                                       platform::slash_options());
+    if (cl.action == CommandLine::Action::answer) return answer(cl);
     auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;
     con::install(*terminal);

@@ -1,14 +1,11 @@
 // A pager drawn on the console: the report is shown from where the cursor stands,
 // a screenful at a time, every byte as its PC glyph; tabs go to the next stop of
 // eight and CR LF ends a line.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "driver/driver.h"
 #include "platform/console.h"
+#include "platform/file.h"
 
 namespace {
 
@@ -56,15 +53,14 @@ private:
 }  // namespace
 
 void page_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        int err = errno;
+    platform::ReadResult in = platform::read_file(path.c_str(), pager_limit);
+    if (!in.status) {
         con::textattr(0x0C);
-        con::cputf("\nCannot show %s: %s\n", path.c_str(), std::strerror(err));
+        con::cputf("\nCannot show %s: %s\n", path.c_str(), in.status.message.c_str());
         con::textattr(15);
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& text = in.data;
     Pager pager;
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -72,4 +68,9 @@ void page_file(const std::string& path) {
         pager.put(c);
     }
     con::out("\n");
+    if (in.cut) {
+        con::textattr(0x0C);
+        con::cputf("%s is longer than %zu MiB: the rest is not shown.\n", path.c_str(), pager_limit >> 20);
+        con::textattr(15);
+    }
 }

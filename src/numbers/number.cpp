@@ -20,7 +20,7 @@ void summary() {
     con::textattr(15);
     con::clrscr();
     dbox(7, 12, 21, 68);
-    report::show_problem();
+    show_problem();
 
     con::randomize();
     short txtno = static_cast<short>(con::rand() % 13);
@@ -52,7 +52,7 @@ void summary() {
     con::gotoxy(15, 20);
     con::cputf("%s%s", unfavourable_label, r.unfavourable);
     fpp.printf("\n\n\t%s%s", unfavourable_label, r.unfavourable);
-    report::show_problem();  // a write that failed just now
+    show_problem();  // a write that failed just now
 
     con::getkey();
 }
@@ -69,7 +69,7 @@ void number() {
         con::textattr(15);
         con::clrscr();
         dbox(2, 1, 4, 79);
-        report::show_problem();
+        show_problem();
         typeout(15, 3, " ENTER DATE OF BIRTH (DD-MM-YYYY) : ");
         con::textattr(15);
         con::tone_off();

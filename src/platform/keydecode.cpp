@@ -1,6 +1,8 @@
 // A small state machine over the input bytes. Sequences are read to their final
 // byte and then mapped; anything not understood leaves as one key::unknown, so no
-// part of a sequence ever reaches the program as typed text.
+// part of a sequence ever reaches the program as typed text. Control strings are
+// read the way a terminal reads them: to ST (ESC \) or BEL, cancelled by CAN or
+// SUB, cut by any other Escape; control bytes inside them are ignored.
 #include "platform/keydecode.h"
 
 #include "platform/cp437.h"
@@ -11,6 +13,10 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t esc = 0x1B;
+constexpr std::uint8_t bel = 0x07;
+constexpr std::uint8_t can = 0x18;
+constexpr std::uint8_t sub = 0x1A;
+constexpr std::uint8_t st8 = 0x9C;  // ST as one 8-bit byte
 
 bool is_param(std::uint8_t b) { return b >= 0x20 && b <= 0x3F; }
 bool is_final(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
@@ -108,6 +114,18 @@ void KeyDecoder::feed(std::uint8_t b) {
         break;
     case State::ss3: ss3(b); break;
     case State::utf8: utf8(b); break;
+    case State::mouse: mouse(b); break;
+    case State::string: control_string(b); break;
+    case State::string_esc:
+        if (b == '\\') {
+            string_done();
+        } else {
+            // Any other Escape ends the string and begins a sequence of its own.
+            string_done();
+            state_ = State::esc;
+            if (b != esc) after_esc(b);
+        }
+        break;
     }
 }
 
@@ -115,6 +133,8 @@ void KeyDecoder::end_of_burst() {
     switch (state_) {
     case State::ground: break;
     case State::esc: emit(key::escape); break;
+    case State::string:
+    case State::string_esc: string_done(); break;
     default: emit(key::unknown); break;
     }
     state_ = State::ground;
@@ -151,6 +171,13 @@ void KeyDecoder::ground(std::uint8_t b) {
         return;
     }
     if (is_cont(b)) {
+        // Outside a character, 8-bit C1 controls are no UTF-8 and mean what they
+        // mean to a terminal.
+        if (c1(b)) {
+            stray_ = false;
+            meta_ = false;
+            return;
+        }
         // A run of stray continuation bytes is one bad character.
         if (!stray_) emit(key::unknown);
         stray_ = true;
@@ -208,6 +235,10 @@ void KeyDecoder::utf8(std::uint8_t b) {
 // A typed character: its PC byte, unless it has none or its byte is a control
 // code, whose key value means another key (a typed ◘ is not Backspace).
 void KeyDecoder::character(char32_t cp) {
+    if (c1(cp)) {  // a C1 control: in Latin-1 one byte, in UTF-8 two
+        meta_ = false;
+        return;
+    }
     if (meta_) {
         meta_ = false;
         emit(key::unknown);
@@ -232,7 +263,12 @@ void KeyDecoder::after_esc(std::uint8_t b) {
         emit(key::escape);
         return;
     }
+    if (b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_') {  // OSC, DCS, SOS, PM, APC
+        start_string();
+        return;
+    }
     state_ = State::ground;
+    if (b >= 0x80 && b <= 0x9F && c1(b)) return;
     if (b >= 0xC2 && b <= 0xF4 && charset_ == Charset::utf8) {
         // Alt with a character beyond ASCII: read the character, then drop it.
         meta_ = true;
@@ -246,6 +282,13 @@ void KeyDecoder::after_esc(std::uint8_t b) {
 void KeyDecoder::csi(std::uint8_t b) {
     if (b == '[' && params_.empty()) {
         state_ = State::csi_linux;
+        return;
+    }
+    if (b == 'M' && params_.empty()) {
+        // An X10 mouse report: button, column and row as one byte each.
+        state_ = State::mouse;
+        mouse_left_ = 3;
+        mouse_cont_ = false;
         return;
     }
     if (is_param(b)) {
@@ -273,6 +316,91 @@ void KeyDecoder::ss3(std::uint8_t b) {
     }
     sequence_done(key::unknown);
     ground(b);
+}
+
+// The introducers of sequences and strings among the C1 controls; the others
+// are left to be unknown keys.
+bool KeyDecoder::c1(char32_t c) {
+    switch (c) {
+    case 0x90: case 0x98: case 0x9D: case 0x9E: case 0x9F:  // DCS, SOS, OSC, PM, APC
+        start_string();
+        return true;
+    case 0x9B:
+        state_ = State::csi;
+        params_.clear();
+        return true;
+    case 0x8F:
+        state_ = State::ss3;
+        params_.clear();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KeyDecoder::start_string() {
+    state_ = State::string;
+    string_bytes_ = 0;
+    string_dropped_ = false;
+    after_c2_ = false;
+}
+
+void KeyDecoder::control_string(std::uint8_t b) {
+    bool c2 = after_c2_;
+    after_c2_ = false;
+    if (b == bel || b == can || b == sub) {
+        string_done();
+        return;
+    }
+    if (b == esc) {
+        state_ = State::string_esc;
+        return;
+    }
+    // ST in 8 bits: a byte of its own in Latin-1; in UTF-8 the character U+009C,
+    // since a lone 0x9C there is a byte of some other character of the string.
+    if (b == st8 && (charset_ == Charset::latin1 || c2)) {
+        string_done();
+        return;
+    }
+    after_c2_ = b == 0xC2 && charset_ == Charset::utf8;
+    if (++string_bytes_ > string_limit && !string_dropped_) {
+        string_dropped_ = true;
+        emit(key::unknown);
+    }
+}
+
+// The whole string is one unknown key, unless it already left as one.
+void KeyDecoder::string_done() {
+    state_ = State::ground;
+    if (!string_dropped_) emit(key::unknown);
+    string_dropped_ = false;
+}
+
+void KeyDecoder::mouse(std::uint8_t b) {
+    if (b < 0x20) {  // every byte of a report is 32 or more: this one is not part of it
+        sequence_done(key::unknown);
+        ground(b);
+        return;
+    }
+    // A terminal in UTF-8 mouse mode sends a value past 95 as two bytes.
+    if (mouse_cont_) {
+        mouse_cont_ = false;
+        if (is_cont(b)) {
+            if (mouse_left_ == 0) sequence_done(key::unknown);
+            return;
+        }
+        if (mouse_left_ == 0) {  // the last value was one byte after all
+            sequence_done(key::unknown);
+            ground(b);
+            return;
+        }
+    }
+    --mouse_left_;
+    if (charset_ == Charset::utf8 && b >= 0xC2 && b <= 0xDF) {
+        mouse_cont_ = true;
+        return;
+    }
+    if (mouse_left_ == 0) sequence_done(key::unknown);
 }
 
 }  // namespace platform

@@ -22,4 +22,8 @@ public:
 // the caller then exits with status 1.
 std::unique_ptr<System> open_system(const std::string& print_command);
 
+// Whether this system's commands also take options that start with a slash, as
+// in "/?" for help. Each backend defines it; it needs no console.
+bool slash_options();
+
 }  // namespace platform

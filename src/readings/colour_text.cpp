@@ -1,7 +1,9 @@
 // Lucky and unlucky colours by Fate Number, on one screen: lucky lines inside
 // the upper box (rows 1 to 11), unlucky lines inside the lower box (rows 13 to
 // 23). Colour names are capitalised; "light colours" and "deep colours" in
-// lower case speak of shades in general, not of one named colour.
+// lower case speak of shades in general, and words that only describe a named
+// colour (the pink of the lotus) stay in lower case too. What is worn is
+// spoken of as clothes, for every reader alike.
 #include "readings/texts.h"
 
 namespace readings {
@@ -11,44 +13,44 @@ const std::vector<TwoBox> colour_text = {
     {
         {
             {10, 4, "1. Yellow (dark or light), Blue and Light Blue are lucky for you."},
-            {10, 7, "2. Of these, Yellow is the most favourable colour of all for you."},
+            {10, 7, "2. Of the three, Yellow is the most favourable for you."},
         },
         {
             {8, 16, "1. Black and Brown are unlucky colours for you."},
-            {8, 19, "2. Do not wear them, not even in the borders of your dresses."},
+            {8, 19, "2. Do not wear them at all, not even on the borders of your clothes."},
         },
     },
     // 2, Moon.
     {
         {
             {10, 3, "1. Light Green is a very favourable colour for you."},
-            {10, 5, "2. Walls painted in this shade give you encouragement and a"},
-            {10, 6, "   sense of calm in your own home."},
+            {10, 5, "2. Walls painted in this shade give you encouragement"},
+            {10, 6, "   and bring a gentle calm to your home."},
             {10, 8, "3. Light Yellow and White bring improvement to your affairs."},
-            {10, 10, "4. A Green dress is good for you on days that matter."},
+            {10, 10, "4. Green clothes are good for you on the days that matter."},
         },
         {
             {10, 16, "1. Black, Red and Dark Blue are unlucky colours for you."},
-            {10, 19, "2. Avoid them in your dresses and in the paintings of your home."},
+            {10, 19, "2. Avoid them in your clothes and in the paint on your walls."},
         },
     },
     // 3, Jupiter. Only the second unlucky line stands at column 8.
     {
         {
-            {10, 4, "1. Orange, Rose, Reddish, Light Blue, Yellow and Red are lucky."},
-            {10, 7, "2. The Lotus colour is said to be very lucky for you."},
+            {10, 4, "1. Orange, Rose, Reddish tints, Light Blue, Yellow and Red are lucky."},
+            {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky for you."},
         },
         {
             {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours for you."},
-            {8, 19, "2. You are advised to avoid them in dress and in your surroundings."},
+            {8, 19, "2. You are advised to avoid them, in your rooms as in your clothes."},
         },
     },
     // 4, Uranus.
     {
         {
             {10, 3, "1. Light Blue, or Blue stripes, are lucky colours for you."},
-            {10, 6, "2. Light Blue is said to bring you peace of mind."},
-            {10, 9, "3. Yellow is a very lucky colour for you as well."},
+            {10, 6, "2. Light Blue brings you peace of mind."},
+            {10, 9, "3. Yellow, too, is very lucky for you."},
         },
         {
             {10, 16, "1. Black and Brown do not suit you."},
@@ -58,7 +60,7 @@ const std::vector<TwoBox> colour_text = {
     // 5, Mercury. The unlucky box holds one unnumbered line, set in by a blank.
     {
         {
-            {10, 4, "1. Ash is a very lucky colour for you."},
+            {10, 4, "1. Ash, a soft pale grey, is a very lucky colour for you."},
             {10, 7, "2. Silky clothes are good for you and suit your light, quick ways."},
         },
         {
@@ -68,24 +70,24 @@ const std::vector<TwoBox> colour_text = {
     // 6, Venus.
     {
         {
-            {10, 4, "1. Deep Green, Deep Blue and other shades of Blue, Green and Red"},
-            {10, 5, "   are lucky colours for you."},
+            {10, 4, "1. Deep Green and Deep Blue are lucky colours for you, and so are"},
+            {10, 5, "   other shades of Blue, Green and Red."},
         },
         {
             {10, 16, "1. White, Yellow and Rose are unlucky colours for you."},
-            {10, 19, "2. You are advised to avoid them in dress and at home."},
+            {10, 19, "2. You would be well advised to avoid them in clothes and rooms."},
         },
     },
     // 7, Neptune.
     {
         {
-            {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky"},
-            {10, 4, "   colours for you, calm and clear like the water you love."},
-            {10, 7, "2. In fact all light colours tend to suit you."},
+            {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky for you,"},
+            {10, 4, "   calm, clear colours like the water you love."},
+            {10, 7, "2. In fact all light colours are good for you."},
         },
         {
-            {10, 15, "1. All deep colours tend to be unlucky for you."},
-            {10, 17, "2. You are advised to avoid them."},
+            {10, 15, "1. For you, all deep colours are unlucky."},
+            {10, 17, "2. The advice is to avoid them, at home and in everything you wear."},
             {10, 19, "3. Above all, keep clear of Dark Red and Black."},
         },
     },
@@ -97,18 +99,18 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. Black, Brown, Red and other deep colours are unlucky for you."},
-            {10, 19, "2. It is best to avoid them in what you wear."},
+            {10, 19, "2. It is best to avoid them, above all in your clothes."},
         },
     },
     // 9, Mars.
     {
         {
-            {10, 4, "1. Red, Dark Red and Blue are lucky colours for you."},
-            {10, 7, "2. Clothes that are red-bordered tend to bring you luck."},
+            {10, 4, "1. Red, Dark Red and Blue are your lucky colours."},
+            {10, 7, "2. Clothes that are red-bordered bring you luck as well."},
         },
         {
             {10, 16, "1. Light Green and other light colours are unlucky for you."},
-            {10, 19, "2. You are advised to avoid them in dress and decoration."},
+            {10, 19, "2. Take this advice: avoid them in clothes and in decoration."},
         },
     },
 };

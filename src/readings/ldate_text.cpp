@@ -14,19 +14,19 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 4, "1. Your lucky dates are 1, 10, 19 and 28 of any month."},
-            {10, 6, "2. Success that comes on date 28 is said not to last for long."},
-            {10, 8, "3. A day whose Date + Month + Year = 1 is said to bring you success."},
+            {10, 6, "2. Success that comes on date 28 does not last; make the most of it."},
+            {10, 8, "3. A day whose Date + Month + Year = 1 brings you real success."},
             // The leading blank is part of the line: this number stands one cell in.
-            {10, 10, " 4. Dates 4, 13, 22 and 31 are important days in your life."},
+            {10, 10, " 4. Dates 4, 13, 22 and 31 mark the important days of your life."},
             {10, 12, "5. Plan your fresh starts for your lucky days whenever you can."},
-            {10, 14, "6. On those days you tend to feel strong, clear and sure of yourself."},
+            {10, 14, "6. On those days your mind is clear and your step is sure."},
         },
         {
             {10, 3, "1. Your unlucky dates are 8, 17 and 26 of any month."},
             {10, 5, "2. On these days it is wiser to go slowly and to take no big risks."},
             {10, 7, "3. Hold back from starting new work or signing papers on them."},
-            {10, 9, "4. Journeys begun on these dates are said to bring delay and worry."},
-            {10, 11, "5. Of them, date 26 is the worst; keep that day as quiet as you can."},
+            {10, 9, "4. Journeys begun on these dates often meet with delay and worry."},
+            {10, 11, "5. Of these, date 26 is the worst; keep that day as quiet as you can."},
             {10, 13, "6. Date 17 may test your patience; keep your plans modest then."},
             {10, 15, "7. A day whose Date + Month + Year = 8 is unfavourable for you too."},
         },
@@ -35,7 +35,7 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 3, "1. Your favourable dates are 7, 16 and 25 of any month."},
-            {10, 5, "2. Of these, date 25 is said to be the strongest for you."},
+            {10, 5, "2. Of these, date 25 is the strongest for you."},
             {10, 7, "3. Dates 1, 10, 19 and 28 are also lucky for you."},
             {10, 9, "4. Plan your important occasions for dates 2, 11, 20 and 29."},
         },
@@ -47,11 +47,11 @@ const std::vector<TwoBox> ldate_text = {
     // 3, Jupiter.
     {
         {
-            {10, 4, "1. Dates 3, 9, 12, 18, 21, 27 and 30 are favourable for you."},
-            {10, 6, "2. Hold important occasions, such as a marriage, on dates 3 or 9."},
+            {10, 4, "1. Your favourable dates are 3, 9, 12, 18, 21, 27 and 30."},
+            {10, 6, "2. Hold important occasions, a marriage above all, on date 3 or 9."},
         },
         {
-            {10, 14, "1. Dates 6, 15 and 24 of any month are unfavourable for you."},
+            {10, 14, "1. Your unfavourable dates are 6, 15 and 24 of any month."},
             {10, 16, "2. A day whose Date + Month + Year = 6 is also unfavourable."},
         },
     },
@@ -59,9 +59,9 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 3, "1. Your favourable dates are 1, 10, 19 and 28 of any month,"},
-            {15, 4, "though a victory won on date 28 tends not to last."},
+            {15, 4, "though a victory won on date 28 does not last long."},
             {10, 6, "2. Important things happen without effort on 4, 13, 22 and 31;"},
-            {15, 7, "even so, it is wiser not to step forward on those days."},
+            {15, 7, "let them come to you, and take care not to step forward then."},
         },
         {
             {10, 14, "1. Your unfavourable dates are 8, 17 and 26 of any month."},
@@ -72,17 +72,17 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 4, "1. Your favourable dates are 5, 9, 14, 18, 23 and 27 of any month."},
-            {10, 6, "2. Every day tends to suit you, quick and versatile as you are."},
+            {10, 6, "2. Yet every day suits you, quick and adaptable as you are."},
         },
         {
-            {10, 15, "1. You have no unlucky dates; every day can be turned to good use."},
+            {10, 15, "1. You have no unlucky dates: no day of the month stands against you."},
         },
     },
     // 6, Venus.
     {
         {
-            {10, 4, "1. Dates 6, 15 and 24 of any month are favourable for you."},
-            {10, 7, "2. Dates 9, 18 and 27 are good days for you as well."},
+            {10, 4, "1. Your favourable dates are 6, 15 and 24 of any month."},
+            {10, 7, "2. Dates 9, 18 and 27 are good for you as well."},
         },
         {
             {10, 14, "1. Your unfavourable dates are 3, 12, 21 and 30 of any month."},
@@ -102,26 +102,26 @@ const std::vector<TwoBox> ldate_text = {
     // 8, Saturn.
     {
         {
-            {10, 3, "1. Dates 1, 10, 19 and 28 of any month are favourable for you."},
+            {10, 3, "1. Your favourable dates are 1, 10, 19 and 28 of any month."},
             {10, 5, "2. Dates 4, 13, 22 and 31 are good for steady, patient work."},
             {10, 7, "3. Dates 9, 18 and 27 are also good days for you."},
-            {10, 9, "4. Date 9 in particular tends to bring you encouragement."},
+            {10, 9, "4. Date 9 above all brings you encouragement."},
         },
         {
-            {10, 14, "1. Dates 8, 17 and 26 tend to be unfavourable for you."},
-            {10, 17, "2. Avoid travelling on these days if you can."},
+            {10, 14, "1. Your unfavourable dates are 8, 17 and 26; go gently on them."},
+            {10, 17, "2. Put off travelling on these days if you can."},
         },
     },
     // 9, Mars.
     {
         {
-            {10, 3, "1. Dates 5, 14, 23, 9, 18, 6, 15, 24, 21 and 30 are favourable."},
+            {10, 3, "1. Your favourable dates are 5, 14, 23, 9, 18, 6, 15, 24, 21 and 30."},
             {10, 5, "2. Dates 1 and 10 are good for you as well."},
             {10, 7, "3. Date 27 is also a good day for you."},
         },
         {
             {10, 14, "1. Your unfavourable dates are 2, 11, 20 and 29 of any month."},
-            {10, 17, "2. Date 19 may bring a bad thought to mind; stay calm and patient."},
+            {10, 17, "2. On date 19 a bad thought may come to mind; let it pass calmly."},
         },
     },
 };

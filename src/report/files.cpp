@@ -1,46 +1,29 @@
 #include "report/files.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
+#include <utility>
 #include <vector>
 
-#include "platform/console.h"
 #include "platform/format.h"
 
 namespace report {
 
 namespace {
 
-std::string problem_text;
+// Distinct problems waiting to be shown, those of the report first: a log that
+// fails must not hide that this customer's report is missing.
+std::vector<std::string> report_problems, log_problems;
 
-void note_problem(const char* what, const char* path, int err) {
-    std::string line = std::string("Cannot ") + what + " " + path + ": " + std::strerror(err);
+void keep(std::vector<std::string>& list, std::string line) {
     if (line.size() > 79) line.resize(79);  // one row, and never into the last cell
-    if (problem_text.empty()) problem_text = line;  // the first cause is the useful one
+    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
 }
 
-// Writes all of `data`, resuming after short writes and interrupted calls.
-bool write_all(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+void note_problem(const char* what, const char* path, const platform::FileStatus& st) {
+    keep(std::string_view(path) == report_path ? report_problems : log_problems,
+         std::string("Cannot ") + what + " " + path + ": " + st.message);
 }
 
 }  // namespace
@@ -57,16 +40,20 @@ std::string to_crlf(std::string_view text) {
 
 void Report::open() {
     close();
-    failed_ = false;
-    fd_ = ::open(report_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) note_problem("open", report_path, errno);
+    platform::FileStatus st = platform::open_report(report_path, file_);
+    complete_ = static_cast<bool>(st);
+    if (st.kind == platform::FileStatus::in_use)
+        keep(report_problems, std::string(report_path) + " is in use by another consultation in this folder");
+    else if (!st)
+        note_problem("open", report_path, st);
 }
 
 void Report::write(std::string_view text) {
-    if (fd_ < 0) return;
-    if (!write_all(fd_, to_crlf(text)) && !failed_) {
-        failed_ = true;
-        note_problem("write", report_path, errno);
+    if (!file_.is_open()) return;
+    platform::FileStatus st = file_.write_all(to_crlf(text));
+    if (!st && complete_) {  // one message per customer, not one per line
+        complete_ = false;
+        note_problem("write", report_path, st);
     }
 }
 
@@ -78,18 +65,17 @@ void Report::printf(const char* fmt, ...) {
 }
 
 void Report::close() {
-    if (fd_ < 0) return;
-    if (::close(fd_) != 0 && !failed_) note_problem("write", report_path, errno);
-    fd_ = -1;
+    if (!file_.is_open()) return;
+    platform::FileStatus st = file_.close();
+    if (!st && complete_) {
+        complete_ = false;
+        note_problem("write", report_path, st);
+    }
 }
 
 void Log::open() {
-    int fd = ::open(log_path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        note_problem("open", log_path, errno);
-        return;
-    }
-    ::close(fd);
+    platform::FileStatus st = platform::check_log(log_path);
+    if (!st) note_problem("open", log_path, st);
 }
 
 void Log::printf(const char* fmt, ...) {
@@ -103,24 +89,8 @@ void Log::commit() {
     if (buf_.empty()) return;
     std::string data = to_crlf(buf_);
     buf_.clear();
-    int fd = ::open(log_path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        note_problem("open", log_path, errno);
-        return;
-    }
-    // One write call with O_APPEND: the entry lands whole after whatever is there.
-    // If the disk is full, cut the file back so no half entry is left behind; the
-    // lock keeps another consultation from appending between the write and the cut.
-    (void)::flock(fd, LOCK_EX);
-    off_t before = ::lseek(fd, 0, SEEK_END);
-    bool ok = write_all(fd, data);
-    int err = errno;
-    if (!ok && before >= 0) (void)::ftruncate(fd, before);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) note_problem("write", log_path, err);
+    platform::FileStatus st = platform::append_entry(log_path, data);
+    if (!st) note_problem(st.at_write ? "write" : "open", log_path, st);
 }
 
 std::string date_text(std::time_t t) {
@@ -128,7 +98,7 @@ std::string date_text(std::time_t t) {
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::tm tm{};
-    if (!localtime_r(&t, &tm)) return "??? ??? 00 00:00:00 0000\n";
+    if (!platform::local_time(t, tm)) return "??? ??? 00 00:00:00 0000\n";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %04d\n", days[tm.tm_wday % 7],
                   months[tm.tm_mon % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
@@ -136,22 +106,19 @@ std::string date_text(std::time_t t) {
     return buf;
 }
 
-std::string take_problem() {
-    std::string p;
-    p.swap(problem_text);
-    return p;
-}
-
-void show_problem() {
-    std::string p = take_problem();
-    if (p.empty()) return;
-    int keep_attr = con::attr();
-    int col = con::screen().col(), row = con::screen().row();
-    con::gotoxy(1, 25);
-    con::textattr(0x0C);
-    con::cput(p);
-    con::textattr(keep_attr);
-    con::gotoxy(col, row);
+std::string take_problem(std::size_t room) {
+    std::string line;
+    for (auto* list : {&report_problems, &log_problems}) {
+        while (!list->empty()) {
+            const std::string& next = list->front();
+            std::size_t need = line.empty() ? next.size() : line.size() + 2 + next.size();
+            if (need > room) return line;  // keeps the order: the rest on the next screen
+            if (!line.empty()) line += "; ";
+            line += next;
+            list->erase(list->begin());
+        }
+    }
+    return line;
 }
 
 }  // namespace report

@@ -4,9 +4,12 @@
 // and the file is tried again for the next customer.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
+
+#include "platform/file.h"
 
 #define REPORT_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
@@ -15,19 +18,23 @@ namespace report {
 inline constexpr const char* report_path = "Data.txt";
 inline constexpr const char* log_path = "numerology.txt";
 
-// The report stream: emptied when opened, written piece by piece.
+// The report stream of one customer: locked and emptied when opened, written piece
+// by piece, and kept locked until closed, so no other consultation in the folder
+// writes into it meanwhile.
 class Report {
 public:
-    ~Report() { close(); }
-    void open();  // mode "w": created or emptied
-    bool is_open() const { return fd_ >= 0; }
+    void open();
+    bool is_open() const { return file_.is_open(); }
     void write(std::string_view text);
     void printf(const char* fmt, ...) REPORT_PRINTF(2, 3);
     void close();
+    // Every byte of this customer's report reached the file: it was opened and
+    // locked, and no write failed. Still answers after close().
+    bool complete() const { return complete_; }
 
 private:
-    int fd_ = -1;
-    bool failed_ = false;  // report one write failure per customer, not every line
+    platform::File file_;
+    bool complete_ = false;
 };
 
 // The customer log. Lines are gathered and handed to the file in a single append,
@@ -53,9 +60,9 @@ std::string date_text(std::time_t t);
 // CR LF for every line break.
 std::string to_crlf(std::string_view text);
 
-// File problems not shown yet, as one line (empty when there is none).
-std::string take_problem();
-// Puts a waiting problem on the bottom row of the screen in light red.
-void show_problem();
+// File problems not shown yet, as one line of at most `room` columns (empty when
+// there is none). Problems of the report come before those of the log; as many as
+// fit are joined with "; ", and the rest wait for the next screen.
+std::string take_problem(std::size_t room = 79);
 
 }  // namespace report

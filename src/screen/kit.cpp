@@ -2,7 +2,11 @@
 // frames that touch the last column or overlap come out the same every time.
 #include "screen/kit.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/console.h"
+#include "report/files.h"
 
 namespace {
 void at(int col, int row, char g) {
@@ -74,3 +78,19 @@ void jvline(short r1, short r2, short col) {
 }
 
 void pjoin(short col, short row) { at(col, row, glyph::cross); }
+
+void show_problem(std::string_view lead) {
+    constexpr std::size_t room = 79;  // never into the last cell
+    std::string p(lead.substr(0, room));
+    std::string rest = report::take_problem(p.empty() ? room : room - std::min(room, p.size() + 2));
+    if (!p.empty() && !rest.empty()) p += "; ";
+    p += rest;
+    if (p.empty()) return;
+    int keep_attr = con::attr();
+    int col = con::screen().col(), row = con::screen().row();
+    con::gotoxy(1, 25);
+    con::textattr(0x0C);
+    con::cput(p);
+    con::textattr(keep_attr);
+    con::gotoxy(col, row);
+}

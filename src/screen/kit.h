@@ -2,6 +2,8 @@
 // frames take top row, left column, bottom row, right column.
 #pragma once
 
+#include <string_view>
+
 namespace glyph {
 inline constexpr char dh = '\xCD', dv = '\xBA', dtl = '\xC9', dbl = '\xC8', dtr = '\xBB', dbr = '\xBC';
 inline constexpr char h = '\xC4', v = '\xB3', tl = '\xDA', bl = '\xC0', tr = '\xBF', br = '\xD9';
@@ -20,3 +22,8 @@ void vline(short r1, short r2, short col);
 void jhline(short row, short c1, short c2);
 void jvline(short r1, short r2, short col);
 void pjoin(short col, short row);
+
+// Puts the file problems not shown yet on the bottom row in light red, leaving the
+// cursor and the colour as they were. A `lead` (a state of this screen, not an
+// event) comes first, and the problems follow as far as they fit.
+void show_problem(std::string_view lead = {});

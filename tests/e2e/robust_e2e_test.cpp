@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -606,6 +607,82 @@ TEST(Robust, DataFileThatIsAFolderIsToldAndTheConsultationGoesOn) {
     EXPECT_NE(read_file(dir.path() + "/numerology.txt").find("JOHN SMITH"), std::string::npos);
 }
 
+// A FIFO in the place of the report and a log that is a symbolic link: nothing
+// blocks, both are told on the bottom row, nothing is written through the link,
+// and at delivery the report is said to be unavailable instead of being shown.
+TEST(Robust, HostileFilesAreRefusedAndNoReportIsDelivered) {
+    e2e::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() + "/Data.txt").c_str(), 0644), 0);
+    std::ofstream(dir.path() + "/target.txt", std::ios::binary) << "not the log\n";
+    std::filesystem::create_symlink("target.txt", dir.path() + "/numerology.txt");
+    PtySession s(program(dir));
+    std::vector<std::string> bottom;
+    ASSERT_TRUE(drive(s, [&](PtySession& p, Stage st) {
+        if (st != Stage::titles) bottom.push_back(p.row(25));
+        if (st == Stage::delivery) {
+            EXPECT_TRUE(text_at(p, 1, 25, "This customer's report could not be written completely"));
+            p.send("m\r");
+            EXPECT_TRUE(p.wait_for_text("The report is not available.", next_screen));
+            EXPECT_FALSE(p.contains("-- More --"));
+            p.send(" ");
+            EXPECT_TRUE(ready(p, delivery_prompt, next_screen));
+            p.send("p\r");
+            EXPECT_TRUE(p.wait_for_text("The report is not available.", next_screen));
+            p.send(" ");
+            EXPECT_TRUE(ready(p, another_prompt, next_screen));
+            p.send("y\r");
+            EXPECT_TRUE(ready(p, name_prompt, next_screen));
+            p.send(e2e::keys::ctrl_c);
+            return false;
+        }
+        return true;
+    }));
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_EQ(s.status()->code, 130);
+    EXPECT_TRUE(s.terminal_restored());
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_EQ(bottom[0].rfind("Cannot open Data.txt: Not a regular file", 0), 0u) << bottom[0];
+    bool log_told = std::any_of(bottom.begin(), bottom.end(), [](const std::string& r) {
+        return r.find("Cannot open numerology.txt: Is a symbolic link") != std::string::npos;
+    });
+    EXPECT_TRUE(log_told);
+    EXPECT_EQ(read_file(dir.path() + "/target.txt"), "not the log\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() + "/Data.txt"));
+}
+
+// Two consultations in one folder: the one that started first keeps the report; the
+// second says so on its bottom row, goes on without a report and still logs.
+TEST(Robust, SecondConsultationInTheFolderLeavesTheReportAlone) {
+    e2e::TempDir dir;
+    PtySession first(program(dir));
+    bool second_ran = false;
+    ASSERT_TRUE(drive(first, [&](PtySession&, Stage st) {
+        if (st != Stage::name) return true;
+        // The first one holds the report from its name screen on.
+        PtySession second(program(dir));
+        EXPECT_TRUE(drive(second, [&](PtySession& p, Stage st2) {
+            if (st2 == Stage::name) {
+                EXPECT_TRUE(text_at(p, 1, 25, "Data.txt is in use by another consultation in this folder"));
+            }
+            if (st2 == Stage::delivery) {
+                EXPECT_TRUE(text_at(p, 1, 25, "This customer's report could not be written completely"));
+            }
+            return true;
+        }));
+        second_ran = true;
+        EXPECT_EQ(read_file(dir.path() + "/Data.txt").find("JOHN SMITH"), std::string::npos);
+        return true;
+    }, Route{.monitor = true}));
+    EXPECT_TRUE(second_ran);
+    std::string data = read_file(dir.path() + "/Data.txt");
+    EXPECT_NE(data.find("NAME : JOHN SMITH"), std::string::npos);
+    EXPECT_EQ(data.find("NAME : JOHN SMITH", data.find("NAME : JOHN SMITH") + 1), std::string::npos);
+    std::string log = read_file(dir.path() + "/numerology.txt");
+    std::size_t one = log.find("NAME : JOHN SMITH");
+    ASSERT_NE(one, std::string::npos);
+    EXPECT_NE(log.find("NAME : JOHN SMITH", one + 1), std::string::npos);  // both logged
+}
+
 // ---- keyboard garbage -----------------------------------------------------------------
 
 // Keys and bytes of every kind at the name prompt: the keys that are no characters
@@ -649,15 +726,13 @@ TEST(Robust, GarbageAtTheNamePromptIsHarmless) {
             for (std::string_view g :
                  {"\x1b[", "\x1b[999;999;999;999;999;999;999;999;999;999;999;999;999;999;999;999;999z",
                   "\x1b[?1049l", "\x1b[?25l", "\x1b]0;t\x07", "\x1bP+q\x1b\\", "\x1b[>c", "\x1b[6n",
-                  "\x1bO", "\x1b[1;2;3", "\x1b[<0;1;1M", "\x1b[200~", "\x1b[201~", "\x1b[[A", "\x1b[[Z"})
+                  "\x1bO", "\x1b[1;2;3", "\x1b[<0;1;1M", "\x1b[200~", "\x1b[201~", "\x1b[[A", "\x1b[[Z",
+                  "\x1b]0;hello\x07", "\x1b_Gi=1;OK\x1b\\", "\x1b[M !!"})
                 p.send(g);
             p.settle(400ms, 5s);
             EXPECT_TRUE(only_glyphs(p));
             EXPECT_TRUE(p.running());
-            std::string after = p.text(25, 5, 49);
-            std::string kept = garbage_echo;
-            while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-            EXPECT_EQ(after.substr(0, kept.size()), kept) << "escape sequences changed the echo";
+            EXPECT_EQ(p.text(25, 5, 49), garbage_echo) << "escape sequences changed the echo";
             p.send("\r");
             EXPECT_TRUE(p.wait_for_text("PLEASE GIVE ALPHABETS ONLY", 10s));
             p.settle(400ms, 5s);

@@ -27,6 +27,9 @@ std::unique_ptr<System> open_system(const std::string& print_command) {
     return posix::Terminal::open(print_command);
 }
 
+// Options here start with a dash only; "/?" is a file name like any other.
+bool slash_options() { return false; }
+
 }  // namespace platform
 
 namespace platform::posix {

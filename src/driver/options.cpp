@@ -1,0 +1,140 @@
+// The program is run without arguments for a consultation; these few answer the
+// questions a user or a packager asks a console program before using it.
+#include "driver/options.h"
+
+#include <cstdio>
+#include <cstdint>
+
+#include "settings.h"
+
+namespace {
+
+constexpr std::size_t shown_length = 64;  // characters of an argument echoed back
+
+void hex_byte(std::string& s, unsigned char b) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\x%02x", b);
+    s += buf;
+}
+
+// Length of the well-formed UTF-8 character at the start of s, or 0; sets cp.
+std::size_t utf8_char(const std::string& s, std::size_t i, char32_t& cp) {
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char b = at(i);
+    std::size_t n;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (at(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past the last.
+    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp > 0x10FFFF)
+        return 0;
+    return n;
+}
+
+std::string help_text(bool slash_options) {
+    const char* help = slash_options ? "-h, --help, /?" : "-h, --help";
+    const char* version = "-V, --version";
+    char options[160];
+    std::snprintf(options, sizeof options, "  %-16s show this help and exit\n  %-16s show the version and exit\n",
+                  help, version);
+    return std::string(
+               "Usage: numerology [--help | --version]\n"
+               "\n"
+               "A numerology consultation at a PC-style text console. The operator types a\n"
+               "customer's full name and date of birth; the program works out the Name, Birth\n"
+               "and Fate Numbers, offers eight readings and then shows or prints a report.\n"
+               "It needs a terminal of at least 80 columns and 25 rows.\n"
+               "\n"
+               "Keys: a reply ends with Enter; Backspace deletes, Escape clears the line.\n"
+               "At the menu type a reading's number (9 leaves); at the delivery question\n"
+               "M shows the report, P prints it, C skips. Other waits take any key.\n"
+               "Ctrl-C, or Ctrl-D on an empty line, ends the program.\n"
+               "\n"
+               "Files written in the current folder:\n"
+               "  Data.txt        the report of the last customer, rewritten for each one\n"
+               "  numerology.txt  the customer log, only ever appended to\n"
+               "\n"
+               "P runs the print command fixed when the program was built\n"
+               "(NUMEROLOGY_PRINT_COMMAND, here \"") +
+           printable(settings::print_command) +
+           "\") with the report's path as its argument.\n"
+           "\n"
+           "Options:\n" +
+           options +
+           "\n"
+           "The manual: man numerology (numerology(1)).\n";
+}
+
+}  // namespace
+
+std::string printable(const std::string& arg) {
+    std::string s;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < arg.size(); ++shown) {
+        if (shown == shown_length) {
+            s += "...";
+            break;
+        }
+        unsigned char b = static_cast<unsigned char>(arg[i]);
+        if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F) hex_byte(s, b);
+            else s += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        std::size_t n = utf8_char(arg, i, cp);
+        if (n == 0) {
+            hex_byte(s, b);
+            ++i;
+        } else if (cp < 0xA0) {  // C1 controls: a terminal would obey them
+            for (std::size_t k = 0; k < n; ++k) hex_byte(s, static_cast<unsigned char>(arg[i + k]));
+            i += n;
+        } else {
+            s.append(arg, i, n);
+            i += n;
+        }
+    }
+    return s;
+}
+
+CommandLine read_command_line(const std::vector<std::string>& args, bool slash_options) {
+    CommandLine cl;
+    bool help = false, version = false;
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h" || (slash_options && a == "/?")) {
+            help = true;
+        } else if (a == "--version" || a == "-V") {
+            version = true;
+        } else {
+            // Nothing else is known, not even as an operand: say so and draw nothing.
+            cl.action = CommandLine::Action::answer;
+            cl.err = "numerology: unknown option '" + printable(a) + "'; try 'numerology --help'\n";
+            cl.status = 2;
+            return cl;
+        }
+    }
+    if (help) {
+        cl.action = CommandLine::Action::answer;
+        cl.out = help_text(slash_options);
+    } else if (version) {
+        cl.action = CommandLine::Action::answer;
+        cl.out = std::string("numerology ") + settings::version + "\n";
+    }
+    return cl;
+}

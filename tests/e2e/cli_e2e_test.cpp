@@ -1,0 +1,112 @@
+// The real program asked for help, its version, or given an argument it does not
+// know: each answers at once, without a terminal, and draws nothing on one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+#include "settings.h"
+
+using namespace std::chrono_literals;
+using e2e::Launch;
+using e2e::Stream;
+
+namespace {
+
+Launch program(const e2e::TempDir& dir, std::vector<std::string> args) {
+    return Launch{.program = NUMEROLOGY_PROGRAM, .args = std::move(args), .cwd = dir.path()};
+}
+
+struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out_starts, err;  // the start of stdout, and the whole of stderr
+};
+
+std::vector<Case> cases() {
+    const std::string version = std::string("numerology ") + settings::version + "\n";
+    return {
+        {{"--help"}, 0, "Usage: numerology [--help | --version]\n", ""},
+        {{"-h"}, 0, "Usage: numerology [--help | --version]\n", ""},
+        {{"--version"}, 0, version, ""},
+        {{"-V"}, 0, version, ""},
+        {{"--colour"}, 2, "", "numerology: unknown option '--colour'; try 'numerology --help'\n"},
+        {{"/?"}, 2, "", "numerology: unknown option '/?'; try 'numerology --help'\n"},
+        {{"\x1b[2J"}, 2, "", "numerology: unknown option '\\x1b[2J'; try 'numerology --help'\n"},
+    };
+}
+
+std::string escaped(const std::string& s) {
+    std::string r;
+    for (unsigned char b : s) {
+        if (b < 0x20 && b != '\n') r += "^" + std::string(1, static_cast<char>(b + 0x40));
+        else r += static_cast<char>(b);
+    }
+    return r;
+}
+
+// A terminal's line discipline ends each line with CR LF.
+std::string crlf(const std::string& s) {
+    std::string r;
+    for (char ch : s) {
+        if (ch == '\n') r += '\r';
+        r += ch;
+    }
+    return r;
+}
+
+}  // namespace
+
+// No terminal at all: standard input from /dev/null, output and errors to pipes.
+TEST(CommandLine, AnswersWithoutATerminal) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(escaped(c.args[0]));
+        e2e::TempDir dir;
+        e2e::PipedRun r = e2e::run_piped(program(dir, c.args), Stream::null, Stream::pipe, 10s);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_TRUE(r.status.exited);
+        EXPECT_EQ(r.status.code, c.status);
+        EXPECT_EQ(escaped(r.err), escaped(c.err));
+        if (c.out_starts.empty()) {
+            EXPECT_EQ(r.out, "");
+        } else {
+            EXPECT_EQ(r.out.substr(0, c.out_starts.size()), c.out_starts) << r.out;
+        }
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << escaped(r.out);
+    }
+}
+
+// Standard input and output on a terminal, where the consultation would start:
+// an answer goes out as plain lines and the screen is never taken over.
+TEST(CommandLine, DrawsNothingOnATerminal) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(escaped(c.args[0]));
+        e2e::TempDir dir;
+        e2e::PipedRun r = e2e::run_piped(program(dir, c.args), Stream::tty, Stream::tty, 10s);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_TRUE(r.status.exited);
+        EXPECT_EQ(r.status.code, c.status);
+        EXPECT_EQ(escaped(r.err), escaped(c.err));
+        EXPECT_EQ(r.tty.find('\x1b'), std::string::npos) << escaped(r.tty);
+        if (c.status != 0) {
+            EXPECT_EQ(r.tty, "");
+        } else {
+            EXPECT_EQ(r.tty.substr(0, crlf(c.out_starts).size()), crlf(c.out_starts)) << escaped(r.tty);
+        }
+    }
+}
+
+// The manual names the version the program was built as.
+TEST(CommandLine, ManualCarriesTheVersion) {
+    std::ifstream in(NUMEROLOGY_MANUAL);
+    ASSERT_TRUE(in) << NUMEROLOGY_MANUAL;
+    std::string first;
+    std::getline(in, first);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(first, m, std::regex("\"numerology ([0-9.]+)\""))) << first;
+    EXPECT_EQ(m[1].str(), settings::version);
+}

@@ -1,0 +1,81 @@
+// Strings a terminal may send (title and colour replies, device strings, mouse
+// reports) arriving at the readings menu of the real program: none of them is
+// typed as a choice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "pty_session.h"
+
+using namespace std::chrono_literals;
+using e2e::Launch;
+using e2e::PtySession;
+
+namespace {
+
+constexpr std::string_view menu_prompt = "Enter your choice :";
+
+// The text is on the screen and the program has gone quiet: it waits for the keyboard.
+::testing::AssertionResult ready(PtySession& s, std::string_view text, std::chrono::milliseconds timeout) {
+    auto r = s.wait_for_text(text, timeout);
+    if (r) s.settle(400ms, 5s);
+    return r;
+}
+
+// What has been typed after the menu's prompt.
+std::string choice_field(const PtySession& s) {
+    auto at = s.find(menu_prompt);
+    if (!at) return "(no prompt)";
+    int col = at->first + static_cast<int>(menu_prompt.size());
+    return s.text(col, at->second, s.cols() - col + 1);
+}
+
+}  // namespace
+
+TEST(ControlStrings, TypeNothingAtTheMenu) {
+    e2e::TempDir dir;
+    PtySession s(Launch{.program = NUMEROLOGY_PROGRAM, .cwd = dir.path()});
+    // The titles take some 24 s; a loaded machine gets room on top.
+    ASSERT_TRUE(ready(s, "ENTER YOUR FULL NAME WITH INITIAL :", 75s));
+    s.send("John Smith\r");
+    ASSERT_TRUE(ready(s, "IF ANY CORRECTIONS IN YOUR NAME (Y/N):", 20s));
+    s.send("n\r");
+    ASSERT_TRUE(ready(s, "ENTER DATE OF BIRTH (DD-MM-YYYY) :", 20s));
+    s.send("15-08-1985\r");
+    ASSERT_TRUE(ready(s, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):", 20s));
+    s.send("n\r");
+    ASSERT_TRUE(ready(s, "your Numbers are :-", 20s));
+    s.send(" ");
+    ASSERT_TRUE(ready(s, menu_prompt, 20s));
+    const std::string blank = choice_field(s);
+    ASSERT_EQ(blank.find_first_not_of(' '), std::string::npos) << s.dump();
+
+    // Each in a write of its own, as a terminal answers, then all in one burst.
+    const std::string_view strings[] = {
+        "\x1b]0;hello\x07",                    // a window title
+        "\x1b]11;rgb:0000/0000/0000\x1b\\",    // a colour reply
+        "\x1bP1+r544e=787465726d\x1b\\",       // a capability reply
+        "\x1b_Gi=1;OK\x1b\\",                  // a graphics reply
+        "\x1bX5\x1b\\\x1b^6\x1b\\",            // SOS and PM
+        "\x1b[M !!",                           // an X10 mouse press
+        "\x1b[M#!!",                           // and its release
+        "\x1b[<0;10;5M",                       // an SGR mouse press
+    };
+    std::string burst;
+    for (std::string_view str : strings) {
+        s.send(str);
+        s.pump(50ms);
+        burst += str;
+    }
+    s.send(burst);
+    s.settle(400ms, 5s);
+    EXPECT_EQ(choice_field(s), blank) << s.dump();
+
+    // The choice typed after them is all the menu reads: the reading opens.
+    s.send("1\r");
+    EXPECT_TRUE(ready(s, " GENERAL CHARACTERISTIC", 20s)) << s.dump();
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_TRUE(s.terminal_restored());
+}

@@ -1,0 +1,134 @@
+// The command line: nothing means a consultation, a few options answer at once,
+// anything else is refused with one line that is safe to show on a terminal.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/options.h"
+#include "settings.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+using Action = CommandLine::Action;
+
+bool is_help(const CommandLine& cl) {
+    return cl.action == Action::answer && cl.status == 0 && cl.err.empty() &&
+           cl.out.rfind("Usage: numerology", 0) == 0;
+}
+
+TEST(CommandLine, NoArgumentsIsTheConsultation) {
+    for (bool slash : {false, true}) {
+        CommandLine cl = read_command_line({}, slash);
+        EXPECT_EQ(cl.action, Action::consult);
+        EXPECT_EQ(cl.out, "");
+        EXPECT_EQ(cl.err, "");
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    struct Case {
+        Args args;
+        bool slash;
+        bool help;  // else the version
+    };
+    const Case cases[] = {
+        {{"--help"}, false, true},
+        {{"-h"}, false, true},
+        {{"/?"}, true, true},
+        {{"--help"}, true, true},
+        {{"--version"}, false, false},
+        {{"-V"}, false, false},
+        {{"-V"}, true, false},
+        // Both asked for: the help, which also tells how to get the version.
+        {{"--version", "--help"}, false, true},
+        {{"-h", "-h"}, false, true},
+    };
+    const std::string version_line = std::string("numerology ") + settings::version + "\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.slash ? " (slash options)" : ""));
+        CommandLine cl = read_command_line(c.args, c.slash);
+        if (c.help) {
+            EXPECT_TRUE(is_help(cl)) << cl.out << cl.err;
+        } else {
+            EXPECT_EQ(cl.action, Action::answer);
+            EXPECT_EQ(cl.status, 0);
+            EXPECT_EQ(cl.err, "");
+            EXPECT_EQ(cl.out, version_line);
+        }
+    }
+    EXPECT_TRUE(std::regex_match(version_line, std::regex("numerology [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version_line;
+}
+
+TEST(CommandLine, AnythingElseIsRefusedByName) {
+    struct Case {
+        Args args;
+        bool slash;
+        std::string shown;  // how the refused argument is named
+    };
+    const std::string long_arg = "--" + std::string(100, 'x');
+    const Case cases[] = {
+        {{"--bogus"}, false, "--bogus"},
+        {{"-x"}, false, "-x"},
+        {{""}, false, ""},
+        {{"help"}, false, "help"},
+        {{"--HELP"}, false, "--HELP"},
+        {{"-help"}, false, "-help"},
+        {{"--help=yes"}, false, "--help=yes"},
+        {{"-hV"}, false, "-hV"},
+        {{"--"}, false, "--"},
+        // A slash means nothing where options start with a dash.
+        {{"/?"}, false, "/?"},
+        {{"/h"}, true, "/h"},
+        // Every argument counts, wherever it stands.
+        {{"--help", "Data.txt"}, false, "Data.txt"},
+        {{"extra", "--version"}, false, "extra"},
+        {{"--version", "-q", "-r"}, false, "-q"},
+        // What a terminal would obey is written out instead.
+        {{"\x1b[2J\x1b]0;x\x07"}, false, "\\x1b[2J\\x1b]0;x\\x07"},
+        {{"a\nb\tc\x7f"}, false, "a\\x0ab\\x09c\\x7f"},
+        {{"\xc2\x9b" "31m"}, false, "\\xc2\\x9b31m"},
+        {{"\xff\xc3(x"}, false, "\\xff\\xc3(x"},
+        {{"\xed\xa0\x80"}, false, "\\xed\\xa0\\x80"},
+        // Typed letters and dashes beyond ASCII stay as they are.
+        {{"\xe2\x80\x94help"}, false, "\xe2\x80\x94help"},
+        {{"--h\xc3\xa9lp"}, false, "--h\xc3\xa9lp"},
+        {{long_arg}, false, long_arg.substr(0, 64) + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CommandLine cl = read_command_line(c.args, c.slash);
+        EXPECT_EQ(cl.action, Action::answer);
+        EXPECT_EQ(cl.status, 2);
+        EXPECT_EQ(cl.out, "");
+        EXPECT_EQ(cl.err, "numerology: unknown option '" + c.shown + "'; try 'numerology --help'\n");
+    }
+}
+
+TEST(CommandLine, HelpFitsTheScreenAndSaysWhatIsNeeded) {
+    for (bool slash : {false, true}) {
+        SCOPED_TRACE(slash ? "slash options" : "dash options");
+        std::string help = read_command_line({"--help"}, slash).out;
+        std::istringstream in(help);
+        std::string line;
+        int lines = 0;
+        while (std::getline(in, line)) {
+            ++lines;
+            EXPECT_LE(line.size(), 79u) << line;
+            for (unsigned char b : line) EXPECT_TRUE(b >= 0x20 && b < 0x7F) << line;
+        }
+        EXPECT_LE(lines, 25);
+        EXPECT_EQ(help.back(), '\n');
+        for (const char* needed : {"80 columns and 25 rows", "Data.txt", "numerology.txt", "Enter", "Ctrl-C",
+                                   "NUMEROLOGY_PRINT_COMMAND", "numerology(1)", "--version"})
+            EXPECT_NE(help.find(needed), std::string::npos) << needed;
+        EXPECT_NE(help.find(std::string("\"") + printable(settings::print_command) + "\""), std::string::npos);
+        EXPECT_EQ(help.find("/?") != std::string::npos, slash);
+    }
+}
+
+}  // namespace
