@@ -313,20 +313,32 @@ PtySession::PtySession(const Launch& launch) : job_(launch.job), cols_(launch.co
         if (launch.job) {
             // A stand-in for the shell: a process of another group of this session
             // whose child joins the program's group, so the group is not orphaned.
+            // The program starts once the member has joined: the end of this pipe.
             pid_t program_group = getpid();
+            int joined[2];
+            if (pipe(joined) != 0) _exit(126);
             pid_t shell = fork();
             if (shell == 0) {
-                close_range(0, ~0U, 0);
+                int w = joined[1];
+                if (w > 0) close_range(0, w - 1, 0);
+                close_range(w + 1, ~0U, 0);
                 setpgid(0, 0);
                 pid_t member = fork();
                 if (member == 0) {
                     setpgid(0, program_group);
+                    close(w);
                     for (;;) pause();
                 }
+                close(w);
                 while (member > 0 && waitpid(member, nullptr, 0) < 0 && errno == EINTR) {
                 }
                 _exit(0);
             }
+            close(joined[1]);
+            char c;
+            while (read(joined[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            close(joined[0]);
         }
         int e = err_pipe[1];
         if (e > 3) close_range(3, e - 1, 0);
