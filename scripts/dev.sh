@@ -2,6 +2,9 @@
 # Sets up a Debian machine for numerology, builds it, and runs it or its tests.
 #   scripts/dev.sh run            set up, build, run the consultation
 #   scripts/dev.sh test           set up, build, run every test
+#   scripts/dev.sh web            set up, build the browser edition in build-web/, serve it
+#                                 on http://127.0.0.1:8080/ (PORT=... for another port)
+#   scripts/dev.sh web-test       set up, build the browser edition, run the browser tests
 #   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
 #                                 its tests under wine, then make the release zip
 #   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
@@ -9,14 +12,21 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 what="${1:-run}"
+case "$what" in
+  run | test | web | web-test | windows | windows-bench) ;;
+  *) echo "usage: scripts/dev.sh run|test|web|web-test|windows|windows-bench" >&2; exit 2 ;;
+esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
 jobs="$(nproc)"
 ((jobs > 8)) && jobs=8
 
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev)
 case "$what" in
-  windows|windows-bench) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
+  web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core) ;;
+  *) packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
+esac
+case "$what" in
+  windows | windows-bench) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
 esac
 
 missing=()
@@ -33,6 +43,36 @@ if ((${#missing[@]})); then
     echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
     exit 1
   fi
+fi
+
+if [[ $what == web || $what == web-test ]]; then
+  # Node and npm: Debian's, unless the machine already has a node of its own.
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
+      echo "Installing nodejs npm"
+      DEBIAN_FRONTEND=noninteractive apt-get update -qq
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null
+    else
+      echo "The browser edition needs node and npm: sudo apt-get install nodejs npm" >&2
+      exit 1
+    fi
+  fi
+  # The pinned packages of the page and its tests; none downloads a browser.
+  if [[ ! -f web/node_modules/.package-lock.json || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
+    (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+  # Debian's emscripten finds its node modules (acorn) there.
+  if [[ -d /usr/share/nodejs ]]; then export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"; fi
+  web_build="${WEB_BUILD_DIR:-build-web}"
+  [[ $web_build == /* ]] || web_build="$PWD/$web_build"
+  # The browser prints through its own dialog; its name is what a failure names.
+  emcmake cmake -S . -B "$web_build/.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DNUMEROLOGY_WEB_PAGE_DIR="$web_build" -DNUMEROLOGY_PRINT_COMMAND=window.print >/dev/null
+  cmake --build "$web_build/.cmake" -j"$(nproc)"
+  case "$what" in
+    web) exec node web/serve.js "$web_build" "${PORT:-8080}" ;;
+    web-test) cd web && NUMEROLOGY_PAGE="$web_build" exec node --test test/*.test.js ;;
+  esac
 fi
 
 # Wine for the Windows build: the 64-bit loader itself (the wrapper script asks
@@ -66,37 +106,32 @@ build_windows() {
   cmake --build "$winbuild" -j"$jobs"
 }
 
-case "$what" in
-  run|test)
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j"$jobs"
-    ;;
-esac
+if [[ $what == windows || $what == windows-bench ]]; then
+  start_wine
+  build_windows
+  # The tests from this side (the end-to-end ones, the benchmark) in the Unix build.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
+  if [[ $what == windows-bench ]]; then
+    cmake --build "$build" -j"$jobs" --target wine_bench
+    "$build/bench/wine_bench"
+    exit 0
+  fi
+  # A wine start now and then fails before the test program runs (seen once in a
+  # fresh prefix, no output at all): such a test is run once more.
+  (cd "$winbuild" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
+  cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test wine_robust_e2e_test
+  # One wine session at a time: under load wine's terminal output now and then
+  # loses its place (a scrolled or garbled line), which no program can prevent;
+  # a test that meets it is run once more.
+  (cd "$build" && ctest --output-on-failure -L wine --repeat until-pass:2)
+  (cd "$winbuild" && cpack -G ZIP >/dev/null && ls -l numerology-*.zip)
+  exit 0
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$jobs"
 
 case "$what" in
   run) exec "$build/numerology" ;;
   test) cd "$build" && ctest --output-on-failure -j"$jobs" -LE wine ;;
-  windows)
-    start_wine
-    build_windows
-    # A wine start now and then fails before the test program runs (seen once in a
-    # fresh prefix, no output at all): such a test is run once more.
-    (cd "$winbuild" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
-    # The end-to-end test drives numerology.exe from this side, in a pseudo-terminal.
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
-    cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test wine_robust_e2e_test
-    # One wine session at a time: under load wine's terminal output now and then
-    # loses its place (a scrolled or garbled line), which no program can prevent;
-    # a test that meets it is run once more.
-    (cd "$build" && ctest --output-on-failure -L wine --repeat until-pass:2)
-    (cd "$winbuild" && cpack -G ZIP >/dev/null && ls -l numerology-*.zip)
-    ;;
-  windows-bench)
-    start_wine
-    build_windows
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
-    cmake --build "$build" -j"$jobs" --target wine_bench
-    "$build/bench/wine_bench"
-    ;;
-  *) echo "usage: scripts/dev.sh run|test|windows|windows-bench" >&2; exit 2 ;;
 esac

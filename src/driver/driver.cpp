@@ -55,6 +55,8 @@ void print_report() {
         con::textattr(0x0C);
         if (!r.started)
             con::cputf("\nThe report was not printed: cannot run \"%s\".", settings::print_command);
+        else if (r.cancelled)
+            con::cputf("\nThe printing was cancelled.");
         else
             con::cputf("\nThe report was not printed: \"%s\" ended with status %d.", settings::print_command,
                        r.status);

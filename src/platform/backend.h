@@ -21,6 +21,7 @@ struct PrintResult {
     bool started = false;  // false: the command could not be run at all
     int status = 0;        // exit status when it ran
     std::string output;    // what it wrote to its standard output and error
+    bool cancelled = false;  // the operator stopped it (Ctrl-C)
 };
 
 class Backend {

@@ -363,7 +363,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
                            << ")";
     EXPECT_EQ(shown_date + "\n", date) << "the pager shows the date of the file";
 
-    EXPECT_EQ(report, expect::report(date));
-
-    EXPECT_EQ(log, expect::log(date));
+    const std::string day = date.substr(0, date.size() - 1);
+    EXPECT_EQ(report, expect::report(day));
+    EXPECT_EQ(log, expect::log(day));
 }

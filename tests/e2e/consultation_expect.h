@@ -1,8 +1,12 @@
 // What the whole-consultation tests expect from the program, on every system it
 // is built for: the customer, the screens' fixed texts and the bytes of the two
-// files it leaves behind.
+// files it leaves behind (from expected/, which the browser edition's tests read
+// too).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +25,52 @@ inline std::string crlf(const std::string& text) {
     return out;
 }
 
+// An expected file from expected/: its lines after the header, escapes undone,
+// the placeholders filled in.
+inline std::string expected_file(const std::string& name, const std::string& date) {
+    std::ifstream in(std::string(E2E_EXPECTED_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << E2E_EXPECTED_DIR << "/" << name;
+    std::string escaped, line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (header && line.rfind('#', 0) == 0) continue;
+        if (!header) escaped += '\n';
+        header = false;
+        escaped += line;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '\\' || i + 1 == escaped.size()) {
+            text += escaped[i];
+        } else if (escaped[i + 1] == 't') {
+            text += '\t';
+            ++i;
+        } else if (escaped[i + 1] == 'x' && i + 3 < escaped.size()) {
+            text += static_cast<char>(std::stoi(escaped.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            text += escaped[++i];
+        }
+    }
+    const std::pair<std::string, std::string> fill[] = {{"{date}", date},
+                                                        {"{contact_name}", settings::contact_name},
+                                                        {"{contact_phone}", settings::contact_phone},
+                                                        {"{contact_email}", settings::contact_email}};
+    for (const auto& [token, value] : fill)
+        for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+            text.replace(at, token.size(), value);
+    return text;
+}
+
+// Data.txt and numerology.txt after ASHA DEVI's consultation with the stones
+// read; `day` is the date text without its line break.
+inline std::string report(const std::string& day) { return crlf(expected_file("asha_devi_report.txt", day)); }
+inline std::string log(const std::string& day) { return crlf(expected_file("asha_devi_log.txt", day)); }
+
+// The start of Data.txt, up to the date text.
+inline const std::string report_title_prefix =
+    "\r\n\t" + std::string(21, ' ') + "\x0e NUMEROLOGY \x14" + std::string(10, ' ');
+
 inline const std::vector<std::string> menu_lines = {
     " 1. General character", " 2. Body-disease",          " 3. Marriage life",
     " 4. Date characteristics ", " 5. Name characteristics ", " 6. Lucky dates",
@@ -36,45 +86,5 @@ inline const std::vector<std::pair<int, std::string>> summary = {
     {18, "Nuteral Number      : 3, 8, 9."},
     {20, "Unfavourable Number : 2."},
 };
-
-// Data.txt after her consultation with the stones read; `date` is the date text
-// with its line break.
-inline std::string report(const std::string& date) {
-    return crlf(
-        "\n\t                     \x0e NUMEROLOGY \x14          " + date +
-        "\n\n\tNAME : ASHA DEVI"
-        "\n\tDOB  : 5/3/1980\n"
-        "\n\n\tName Number         : 8"
-        "\n\n\tBirth Number        : 5"
-        "\n\n\tFate Number         : 8"
-        "\n\n\tFriendly Number     : 1, 4, 5, 6, 7."
-        "\n\n\tNuteral Number      : 3, 8, 9."
-        "\n\n\tUnfavourable Number : 2."
-        "\n\n\tStone for Number    :"
-        " DIAMOND. "
-        "\n\t\t\t      Metal- SILVER, PLATINUM. "
-        "\n\n\tStone for Name      :"
-        " LAPIZ, GRAY OPAL, LABRADORITE,"
-        "\n\t\t\t      AQUAMARINE."
-        "\n\t\t\t      Metal- GOLD. "
-        "\n\n"
-        "\n\n\tContact: "
-        "\n\n\tName   : " + std::string(settings::contact_name) +
-        "\n\tphone  : " + settings::contact_phone +
-        "\n\te-Mail : " + settings::contact_email + "\n"
-        "\n\t\t\t\t* * *");
-}
-
-// numerology.txt after her consultation, in a folder that had none.
-inline std::string log(const std::string& date) {
-    return crlf("\nDATE : " + date +
-                "NAME : ASHA DEVI"
-                "\nDOB  : 5/3/1980\n"
-                "\t\t\t--------------\n");
-}
-
-// The start of Data.txt, up to the date text.
-inline const std::string report_title_prefix =
-    "\r\n\t" + std::string(21, ' ') + "\x0e NUMEROLOGY \x14" + std::string(10, ' ');
 
 }  // namespace expect

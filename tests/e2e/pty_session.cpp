@@ -20,6 +20,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -262,7 +263,7 @@ const VTermScreenCallbacks VtermCallbacks::screen = {
     nullptr, nullptr, nullptr, &VtermCallbacks::settermprop, &VtermCallbacks::bell,
     nullptr, &VtermCallbacks::sb_pushline, nullptr};
 
-PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.rows) {
+PtySession::PtySession(const Launch& launch) : job_(launch.job), cols_(launch.cols), rows_(launch.rows) {
     ChildStart start(launch);
 
     vt_ = vterm_new(rows_, cols_);
@@ -309,6 +310,36 @@ PtySession::PtySession(const Launch& launch) : cols_(launch.cols), rows_(launch.
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (launch.job) {
+            // A stand-in for the shell: a process of another group of this session
+            // whose child joins the program's group, so the group is not orphaned.
+            // The program starts once the member has joined: the end of this pipe.
+            pid_t program_group = getpid();
+            int joined[2];
+            if (pipe(joined) != 0) _exit(126);
+            pid_t shell = fork();
+            if (shell == 0) {
+                int w = joined[1];
+                if (w > 0) close_range(0, w - 1, 0);
+                close_range(w + 1, ~0U, 0);
+                setpgid(0, 0);
+                pid_t member = fork();
+                if (member == 0) {
+                    setpgid(0, program_group);
+                    close(w);
+                    for (;;) pause();
+                }
+                close(w);
+                while (member > 0 && waitpid(member, nullptr, 0) < 0 && errno == EINTR) {
+                }
+                _exit(0);
+            }
+            close(joined[1]);
+            char c;
+            while (read(joined[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            close(joined[0]);
+        }
         int e = err_pipe[1];
         if (e > 3) close_range(3, e - 1, 0);
         close_range(e + 1, ~0U, 0);
@@ -340,6 +371,7 @@ PtySession::~PtySession() {
         ::kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    if (job_) ::kill(-pid_, SIGKILL);  // the stand-in's member of the group
     if (master_ >= 0) close(master_);
     vterm_free(vt_);
 }
@@ -633,6 +665,27 @@ void PtySession::drain_after_exit(milliseconds limit) {
     }
     return ::testing::AssertionFailure()
            << "the program did not stop within " << timeout.count() << " ms\n" << dump();
+}
+
+bool PtySession::stopped_now() const {
+    if (status_) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the command name, which is in parentheses.
+    std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'T';
+}
+
+::testing::AssertionResult PtySession::wait_exit_unread(milliseconds timeout) {
+    auto deadline = clock::now() + timeout;
+    while (!reap(false)) {
+        if (ms_left(deadline) == 0)
+            return ::testing::AssertionFailure() << "the program did not end within " << timeout.count()
+                                                 << " ms while its output was not read";
+        std::this_thread::sleep_for(milliseconds(std::min(ms_left(deadline), 10)));
+    }
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult PtySession::terminal_restored() const {

@@ -63,6 +63,11 @@ struct Launch {
     // TERM=xterm-256color, LANG=LC_ALL=C.UTF-8; a value sets, nullopt removes.
     std::map<std::string, std::optional<std::string>> env;
     int cols = 80, rows = 25;
+    // Run as a job the way a shell runs it: its process group is not orphaned, so
+    // a stop signal stops it. Otherwise it leads a session of its own (as when a
+    // terminal or ssh starts it directly), where the kernel drops stop signals
+    // sent from the keyboard or raised by the program.
+    bool job = false;
 };
 
 // Keys as a PC-style terminal (xterm) sends them.
@@ -147,6 +152,11 @@ public:
     ::testing::AssertionResult wait_exit(milliseconds timeout);
     // Pumps until the child has stopped itself (Ctrl-Z); kill(SIGCONT) resumes it.
     ::testing::AssertionResult wait_stopped(milliseconds timeout);
+    // Whether the child is stopped at this moment.
+    bool stopped_now() const;
+    // Waits for the child to end without reading any of its output, as a terminal
+    // that no longer reads would.
+    ::testing::AssertionResult wait_exit_unread(milliseconds timeout);
     bool running() const { return !status_.has_value(); }
     std::optional<ExitStatus> status() const { return status_; }
 
@@ -166,6 +176,7 @@ private:
     void drain_after_exit(milliseconds limit);
 
     pid_t pid_ = -1;
+    bool job_ = false;
     int master_ = -1;
     int cols_, rows_;
     VTerm* vt_ = nullptr;

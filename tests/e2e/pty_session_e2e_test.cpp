@@ -216,3 +216,31 @@ TEST(RunPiped, KillsAProgramThatOutstaysItsTime) {
     EXPECT_TRUE(r.timed_out);
     EXPECT_EQ(r.status.signal, SIGKILL);
 }
+
+// A program started straight on the terminal leads its own session, where the
+// kernel drops a stop it raises; run as a job of a shell, the stop holds until
+// it is continued.
+TEST(PtySession, StopsHoldOnlyForAJob) {
+    const std::string script = "echo up; kill -TSTP $$; echo resumed";
+    {
+        SCOPED_TRACE("its own session");
+        PtySession s(shell(script));
+        ASSERT_TRUE(s.wait_for_text("resumed", 5s));
+        ASSERT_TRUE(s.wait_exit(5s));
+        EXPECT_EQ(s.status()->code, 0);
+    }
+    {
+        SCOPED_TRACE("a job");
+        Launch l = shell(script);
+        l.job = true;
+        PtySession s(l);
+        ASSERT_TRUE(s.wait_stopped(5s));
+        EXPECT_TRUE(s.stopped_now());
+        EXPECT_FALSE(s.contains("resumed"));
+        s.kill(SIGCONT);
+        ASSERT_TRUE(s.wait_for_text("resumed", 5s));
+        EXPECT_FALSE(s.stopped_now());
+        ASSERT_TRUE(s.wait_exit(5s));
+        EXPECT_EQ(s.status()->code, 0);
+    }
+}

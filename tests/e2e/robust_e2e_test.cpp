@@ -431,7 +431,9 @@ TEST(Robust, EveryScreenGivesTheTerminalBackWhenStoppedOrCrashed) {
 // and still answers.
 TEST(Robust, MenuSurvivesSuspendAndResize) {
     e2e::TempDir dir;
-    PtySession s(program(dir));
+    Launch job = program(dir);
+    job.job = true;  // a shell's job: the stop holds until it is continued
+    PtySession s(job);
     std::string menu;
     ASSERT_TRUE(drive(s, [&](PtySession& p, Stage st) {
         if (st != Stage::menu) return true;

@@ -377,6 +377,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
     bool in_window = false;
     for (std::time_t t = launched; t <= prompted + 1; ++t) in_window = in_window || utc_date_text(t) == date;
     EXPECT_TRUE(in_window) << "date text \"" << date << "\" is not a UTC moment between the start and the prompt";
-    EXPECT_EQ(report, expect::report(date));
-    EXPECT_EQ(log, expect::log(date));
+    const std::string day = date.substr(0, date.size() - 1);
+    EXPECT_EQ(report, expect::report(day));
+    EXPECT_EQ(log, expect::log(day));
 }

@@ -1,6 +1,6 @@
 // The input pump and timing: standard input is polled together with the pipe
-// the signal handlers write to, so every wait blocks without a polling loop and
-// a signal wakes it. Keys are decoded as they come; a lone Escape is told from
+// the signal handlers write to and the descriptor that shows a pending stop, so
+// every wait blocks without a polling loop and a signal wakes it. Keys are decoded as they come; a lone Escape is told from
 // the start of a sequence by a short silence. Pauses run against absolute
 // deadlines on the monotonic clock.
 #include <poll.h>
@@ -26,9 +26,11 @@ constexpr int ctrl_z = 26;
 // One wait for input, a signal or the time limit (none: as long as it takes).
 // Returns whether input was read.
 bool Terminal::pump(const timespec* until) {
-    pollfd fds[2];
+    if (signals::pending()) return false;  // recorded while the pipe was drained elsewhere
+    pollfd fds[3];
     nfds_t n = 0;
     if (signals::wake_fd() >= 0) fds[n++] = {signals::wake_fd(), POLLIN, 0};
+    if (signals::stop_fd() >= 0) fds[n++] = {signals::stop_fd(), POLLIN, 0};
     int in_slot = -1;
     if (!input_ended) {
         in_slot = static_cast<int>(n);
@@ -71,13 +73,17 @@ void Terminal::read_input() {
     }
 }
 
-// Takes the decoded keys; Ctrl-C ends the program, Ctrl-Z stops it.
+// Takes the decoded keys; Ctrl-C ends the program (or the printing), Ctrl-Z stops it.
 void Terminal::collect() {
     while (decoder.ready()) {
         int k = decoder.take();
-        if (k == ctrl_c) throw Quit{SIGINT};
+        if (k == ctrl_c) {
+            if (!printing) throw Quit{SIGINT};
+            print_cancelled = true;
+            continue;
+        }
         if (k == ctrl_z) {
-            suspend();
+            suspend(true);
             continue;
         }
         keys.push_back(k);
@@ -175,10 +181,8 @@ void Terminal::pause(int ms) {
             clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr);
         }
         handle_signals(true);
-        if (wait_for_size()) {
-            chained = false;
-            return;
-        }
+        // Time spent waiting for the window to grow counts: the pause keeps its deadline.
+        wait_for_size();
     }
 }
 

@@ -1,10 +1,15 @@
 // Printing: the print command run without a shell, the report's path as its one
-// argument, its output and errors collected for the screen to show.
+// argument, in a process group of its own, its output and errors collected for
+// the screen to show. While it runs the program keeps watching its keyboard and
+// its signals: Ctrl-C cancels the printing, a request to end stops the command
+// and then ends the program.
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/posix/terminal.h"
@@ -13,10 +18,56 @@ extern char** environ;
 
 namespace platform::posix {
 
+namespace {
+
+constexpr int grace_ms = 2000;                    // for the command to stop when asked
+constexpr std::size_t output_limit = 64 * 1024;    // what is kept of its output
+
+// Reads what the command has written so far; false at the end of its output.
+bool collect_output(int fd, PrintResult& result) {
+    char buf[4096];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0) {
+            std::size_t room = output_limit - std::min(output_limit, result.output.size());
+            result.output.append(buf, std::min(room, static_cast<std::size_t>(n)));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return n < 0 && errno == EAGAIN;
+        }
+    }
+}
+
+int exit_status(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return 0;
+}
+
+// Asks the command (and whatever it started) to stop, then makes it.
+int stop_command(pid_t pid) {
+    kill(-pid, SIGTERM);
+    kill(-pid, SIGCONT);
+    int status = 0;
+    for (int waited = 0; waited < grace_ms; waited += 20) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) return exit_status(status);
+        usleep(20000);
+    }
+    kill(-pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return exit_status(status);
+}
+
+}  // namespace
+
 PrintResult Terminal::print(const std::string& path) {
     PrintResult result;
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return result;
+    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -24,7 +75,8 @@ PrintResult Terminal::print(const std::string& path) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
 
-    // The command starts with plain signal handling, whatever ours are.
+    // The command starts with plain signal handling, whatever ours are, in a group
+    // of its own so that stopping it reaches what it started.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, defaults;
@@ -32,13 +84,15 @@ PrintResult Terminal::print(const std::string& path) {
     signals::child_defaults(&defaults);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     std::string command = print_command;
     // A file name that starts with a dash must not read as an option.
     std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
     char* argv[] = {command.data(), file.data(), nullptr};
     pid_t pid = -1;
+    signals::child = 0;
     int rc = posix_spawnp(&pid, command.c_str(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
@@ -48,18 +102,54 @@ PrintResult Terminal::print(const std::string& path) {
         return result;
     }
     result.started = true;
-    char buf[4096];
-    for (;;) {
-        ssize_t n = read(out[0], buf, sizeof buf);
-        if (n > 0) result.output.append(buf, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR) break;
-    }
-    ::close(out[0]);
+
+    // Until the command has ended: its output, the keyboard and the signals. Its
+    // output is read up to its end, but a process it left behind holding the
+    // pipe does not keep us.
+    printing = true;
+    print_cancelled = false;
+    bool output_open = true;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    try {
+        for (;;) {
+            signals::child = 0;
+            pid_t r = waitpid(pid, &status, WNOHANG);
+            if (r == pid || (r < 0 && errno == ECHILD)) {
+                if (output_open) collect_output(out[0], result);
+                result.status = exit_status(status);
+                break;
+            }
+            handle_signals(true);
+            if (print_cancelled) {
+                result.cancelled = true;
+                result.status = stop_command(pid);
+                if (output_open) collect_output(out[0], result);
+                break;
+            }
+            pollfd fds[4];
+            nfds_t n = 0;
+            if (signals::wake_fd() >= 0) fds[n++] = {signals::wake_fd(), POLLIN, 0};
+            if (signals::stop_fd() >= 0) fds[n++] = {signals::stop_fd(), POLLIN, 0};
+            int out_slot = output_open ? static_cast<int>(n) : -1;
+            if (output_open) fds[n++] = {out[0], POLLIN, 0};
+            int in_slot = input_ended ? -1 : static_cast<int>(n);
+            if (!input_ended) fds[n++] = {STDIN_FILENO, POLLIN, 0};
+            if (signals::child || signals::pending()) continue;
+            // A child that ends sends SIGCHLD, which wakes this; the time limit
+            // covers a command that closed its output without ending.
+            int got = poll(fds, n, output_open ? -1 : 200);
+            if (got <= 0) continue;
+            if (out_slot >= 0 && fds[out_slot].revents) output_open = collect_output(out[0], result);
+            if (in_slot >= 0 && fds[in_slot].revents) read_input();
+        }
+    } catch (const Quit&) {
+        printing = false;
+        ::close(out[0]);
+        stop_command(pid);
+        throw;
     }
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+    printing = false;
+    ::close(out[0]);
     return result;
 }
 

@@ -102,6 +102,7 @@ void Renderer::forget() {
 }
 
 // The update leaves in one piece, however many writes the terminal takes it in.
+// An update given up half way leaves the terminal in a state nobody knows.
 void Renderer::send() {
     const char* p = out.data();
     std::size_t left = out.size();
@@ -113,13 +114,19 @@ void Renderer::send() {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno == EAGAIN) {
-            pollfd pf{fd_, POLLOUT, 0};
-            poll(&pf, 1, 100);
+            if (wait_writable_ && wait_writable_(fd_)) continue;
+            if (!wait_writable_) {
+                pollfd pf{fd_, POLLOUT, 0};
+                poll(&pf, 1, 100);
+                continue;
+            }
+            break;
         } else {
             break;  // the terminal is gone
         }
     }
     out.clear();
+    if (left > 0) forget();
 }
 
 // ---- drawing -----------------------------------------------------------------

@@ -37,8 +37,12 @@ public:
     // which cannot ask terminfo.
     std::string reset_bytes() const;
 
-    // Where updates go; a write that cannot finish gives up (see send).
-    void set_output(int fd) { fd_ = fd; }
+    // Where updates go, and what waits while the terminal takes no more output:
+    // it returns false to give the rest of the update up.
+    void set_output(int fd, bool (*wait_writable)(int fd)) {
+        fd_ = fd;
+        wait_writable_ = wait_writable;
+    }
 
 private:
     // Video attributes as the renderer counts them.
@@ -119,6 +123,7 @@ private:
     int at_x = -1;
     std::string out;  // one update, sent in one go
     int fd_ = 1;
+    bool (*wait_writable_)(int fd) = nullptr;
 
     int rows = 0;  // the window
     int cols = 0;

@@ -7,8 +7,11 @@
 #undef cursor_visible
 #undef tone
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -36,8 +39,47 @@ namespace {
 Terminal* active = nullptr;
 TERMINAL* term = nullptr;
 
+// How long the bytes that give the terminal back may wait for a terminal that
+// has stopped reading, once the program is to end.
+constexpr int last_words_ms = 300;
+
 void close_at_exit() {
     if (active) active->close();
+}
+
+// The terminal opened again for our output: a file description of our own, so
+// that not blocking on it does not reach the shell's. Standard output when that
+// cannot be done.
+int open_output() {
+    if (const char* name = ttyname(STDOUT_FILENO)) {
+        int fd = ::open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        struct stat ours {}, theirs {};
+        if (fd >= 0 && fstat(fd, &ours) == 0 && fstat(STDOUT_FILENO, &theirs) == 0 && S_ISCHR(ours.st_mode) &&
+            ours.st_rdev == theirs.st_rdev)
+            return fd;
+        if (fd >= 0) ::close(fd);
+    }
+    return STDOUT_FILENO;
+}
+
+// The terminal takes no more output for now. Waiting as long as it takes would
+// hold off a request to end: that ends the wait, and after it only a short grace
+// is given.
+bool wait_writable(int fd) {
+    for (;;) {
+        bool ending = signals::quit != 0;
+        pollfd fds[2] = {{fd, POLLOUT, 0}, {signals::wake_fd(), POLLIN, 0}};
+        nfds_t n = ending || fds[1].fd < 0 ? 1 : 2;
+        int r = poll(fds, n, ending ? last_words_ms : -1);
+        if (r < 0 && errno != EINTR) return false;
+        if (r > 0 && fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+        if (r > 0 && fds[0].revents & POLLOUT) return true;
+        if (ending && r == 0) return false;
+        if (n == 2 && r > 0 && fds[1].revents) {
+            signals::drain_wake();  // what was recorded stays recorded for the waits
+            if (signals::quit) return false;
+        }
+    }
 }
 
 }  // namespace
@@ -98,7 +140,9 @@ bool Terminal::start() {
     is_open = true;
 
     speaker.open();
-    signals::install(have_tty ? &saved_tty : nullptr, renderer.reset_bytes());
+    out_fd = open_output();
+    renderer.set_output(out_fd, wait_writable);
+    signals::install(have_tty ? &saved_tty : nullptr, renderer.reset_bytes(), out_fd);
 
     enter();
     update_size();
@@ -111,14 +155,17 @@ void Terminal::close() {
     speaker.close();
     if (!away) leave();
     signals::uninstall();
+    if (out_fd != STDOUT_FILENO) ::close(out_fd);
+    out_fd = STDOUT_FILENO;
     if (term) del_curterm(term);
     term = nullptr;
     if (active == this) active = nullptr;
 }
 
-// Our modes and screen.
+// Our modes and screen. The modes change at once: they concern input only, and
+// waiting for output to drain could wait for good.
 void Terminal::enter() {
-    if (have_tty) tcsetattr(STDIN_FILENO, TCSADRAIN, &prog_tty);
+    if (have_tty) tcsetattr(STDIN_FILENO, TCSANOW, &prog_tty);
     renderer.enter();
     away = false;
 }
@@ -126,7 +173,7 @@ void Terminal::enter() {
 // The terminal as the shell had it: the main screen and the shell's modes.
 void Terminal::leave() {
     renderer.leave();
-    if (have_tty) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_tty);
+    if (have_tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved_tty);
     away = true;
 }
 
@@ -149,10 +196,7 @@ void Terminal::update_size() {
 
 void Terminal::handle_signals(bool may_quit) {
     signals::drain_wake();
-    if (signals::tstp) {
-        signals::tstp = 0;
-        suspend();
-    }
+    if (signals::stop_pending()) suspend(false);
     if (signals::cont) {
         signals::cont = 0;
         resumed();
@@ -164,12 +208,13 @@ void Terminal::handle_signals(bool may_quit) {
     if (may_quit && signals::quit) throw Quit{signals::quit};
 }
 
-// Ctrl-Z: the terminal goes back to the shell until the job is continued.
-void Terminal::suspend() {
+// Ctrl-Z: the terminal goes back to the shell until the job is continued, and
+// comes back at once where no shell can continue it.
+void Terminal::suspend(bool by_key) {
     int keep = speaker.hz();
     speaker.set(0);
     leave();
-    raise(SIGSTOP);
+    signals::stop_self(by_key);
     signals::cont = 0;
     resumed();
     speaker.set(keep);
@@ -178,7 +223,7 @@ void Terminal::suspend() {
 // Back from a stop: the shell may have changed modes and screen.
 void Terminal::resumed() {
     if (away) enter();
-    else if (have_tty) tcsetattr(STDIN_FILENO, TCSADRAIN, &prog_tty);
+    else if (have_tty) tcsetattr(STDIN_FILENO, TCSANOW, &prog_tty);
     renderer.forget();
     chained = false;
     update_size();

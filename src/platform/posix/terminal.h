@@ -3,7 +3,8 @@
 // signals, suspend and resize (session.cpp, signals.cpp); the input pump waits
 // for keys, signals and deadlines (input.cpp); the speaker and the print command
 // have files of their own. Signal handlers only record what arrived; the waits
-// act on it.
+// act on it. Output goes to a non-blocking descriptor of the terminal of our
+// own, so a terminal that stops reading cannot hold off a request to end.
 #pragma once
 
 #include <termios.h>
@@ -53,22 +54,31 @@ inline long long diff_ns(timespec a, timespec b) {
 
 namespace signals {
 
-extern volatile sig_atomic_t quit;   // the first terminating signal, 0 for none
+extern volatile sig_atomic_t quit;   // the first request to end, 0 for none
 extern volatile sig_atomic_t winch;  // the window changed size
-extern volatile sig_atomic_t tstp;   // asked to stop
 extern volatile sig_atomic_t cont;   // continued
+extern volatile sig_atomic_t child;  // a child ended
 // Readable whenever a handler ran; -1 when there is none.
 int wake_fd();
 void drain_wake();
+// Readable while a stop (SIGTSTP) is pending; -1 when there is none.
+int stop_fd();
+bool stop_pending();
+// Something recorded that a wait has to act on before it blocks.
+bool pending();
 
-// Catches what the program acts on, and restores the terminal before the default
-// action of every signal that would end the program unasked. `reset` is what
-// undoes our terminal changes; `tty` the modes to put back.
-bool install(const termios* tty, const std::string& reset);
+// Catches what the program acts on and everything that would end it, and
+// ignores what would end it for a failed write. `tty` and `reset` (written to
+// `out_fd`) give the terminal back from a fault handler.
+bool install(const termios* tty, const std::string& reset, int out_fd);
 // The dispositions as they were found.
 void uninstall();
 // The signals a child must start with the default action for, whatever ours are.
 void child_defaults(sigset_t* set);
+// Stops the program as a job: the stop pending, or a new one when `raise_it`.
+// Returns once continued, at once when a continue overtook the stop, or where
+// the kernel drops it.
+void stop_self(bool raise_it);
 
 }  // namespace signals
 
@@ -100,7 +110,7 @@ private:
     void enter();
     void leave();
     void handle_signals(bool may_quit);
-    void suspend();
+    void suspend(bool by_key);
     void resumed();
     void update_size();
 
@@ -112,7 +122,10 @@ private:
     bool wait_for_size();
 
     std::string print_command;
+    bool printing = false;      // Ctrl-C cancels the printing instead of ending the program
+    bool print_cancelled = false;
     bool is_open = false;
+    int out_fd = 1;  // the terminal, for our output only: writes never block
     bool away = false;  // the terminal is back with the shell (stopped)
     bool have_tty = false;
     termios saved_tty{};  // the modes found at the start

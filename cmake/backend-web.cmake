@@ -1,0 +1,57 @@
+# The browser edition: the program as WebAssembly with its page, in one static
+# folder (the page folder) that any web server can serve.
+set(NUMEROLOGY_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/.." CACHE PATH "Folder that receives the static page")
+set(NUMEROLOGY_WEB_MODULES "${PROJECT_SOURCE_DIR}/web/node_modules" CACHE PATH "The page's npm packages (npm ci in web/)")
+set(NUMEROLOGY_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf" CACHE FILEPATH
+    "Monospace font with every code page 437 glyph (Debian: fonts-dejavu-core)")
+set(NUMEROLOGY_WEB_FONT_LICENSE "/usr/share/doc/fonts-dejavu-core/copyright" CACHE FILEPATH
+    "The font's licence, shipped beside it")
+get_filename_component(page_dir "${NUMEROLOGY_WEB_PAGE_DIR}" ABSOLUTE)
+
+foreach(needed "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/lib/xterm.js" "${NUMEROLOGY_WEB_FONT}")
+  if(NOT EXISTS "${needed}")
+    message(FATAL_ERROR "The web page needs ${needed} (scripts/dev.sh web installs it)")
+  endif()
+endforeach()
+
+# The report and log files: the Unix implementation, unless this folder has a
+# files.cpp of its own (the browser's file system is POSIX-like).
+set(web_dir "${PROJECT_SOURCE_DIR}/src/platform/web")
+if(NOT EXISTS "${web_dir}/files.cpp")
+  target_sources(numerology_core PRIVATE "${PROJECT_SOURCE_DIR}/src/platform/posix/files.cpp")
+endif()
+
+# Linked into the program through the backend.
+target_link_options(numerology_backend INTERFACE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sMODULARIZE -sEXPORT_NAME=createNumerology -sENVIRONMENT=web
+  -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
+  -lidbfs.js "--pre-js=${web_dir}/files.pre.js")
+set_property(TARGET numerology_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS "${web_dir}/files.pre.js")
+
+# The program lands in the page folder (it is defined after this file is read).
+function(numerology_web_program)
+  set_target_properties(numerology PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}" SUFFIX ".js")
+endfunction()
+cmake_language(DEFER CALL numerology_web_program)
+
+# The page around it: our files, xterm.js and the font with its licence.
+set(page_files
+  "${PROJECT_SOURCE_DIR}/web/page/index.html"
+  "${PROJECT_SOURCE_DIR}/web/page/page.css"
+  "${PROJECT_SOURCE_DIR}/web/page/page.js"
+  "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/lib/xterm.js"
+  "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/css/xterm.css"
+  "${NUMEROLOGY_WEB_FONT}")
+set(page_outputs)
+foreach(f ${page_files})
+  get_filename_component(name "${f}" NAME)
+  add_custom_command(OUTPUT "${page_dir}/${name}" COMMAND ${CMAKE_COMMAND} -E copy "${f}" "${page_dir}/${name}"
+                     DEPENDS "${f}" VERBATIM)
+  list(APPEND page_outputs "${page_dir}/${name}")
+endforeach()
+add_custom_command(OUTPUT "${page_dir}/DejaVuSansMono-LICENSE.txt"
+                   COMMAND ${CMAKE_COMMAND} -E copy "${NUMEROLOGY_WEB_FONT_LICENSE}" "${page_dir}/DejaVuSansMono-LICENSE.txt"
+                   DEPENDS "${NUMEROLOGY_WEB_FONT_LICENSE}" VERBATIM)
+list(APPEND page_outputs "${page_dir}/DejaVuSansMono-LICENSE.txt")
+add_custom_target(numerology_page ALL DEPENDS ${page_outputs})

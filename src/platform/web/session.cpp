@@ -1,0 +1,77 @@
+// The browser session: the system the program runs on when it is a web page. It
+// owns the parts (renderer, input and timing, speaker, printer) and tells the page
+// when the consultation has started and when it has ended, so the page can offer
+// to start again. The files are already there: the module mounts their folder
+// from IndexedDB before the program starts (files.pre.js).
+#include <emscripten.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "platform/system.h"
+#include "platform/web/web.h"
+
+namespace platform {
+
+namespace {
+
+EM_JS(int, page_attached, (), { return Module.page ? 1 : 0; });
+// The page learns the glyphs from the same table the renderer draws with.
+EM_JS(void, page_started, (const char* glyphs, int length), { Module.page.started(UTF8ToString(glyphs, length)); });
+
+void started() {
+    std::string glyphs;
+    for (int b = 0; b < 256; ++b) glyphs += cp437::utf8(cp437::to_unicode(static_cast<std::uint8_t>(b)));
+    page_started(glyphs.data(), static_cast<int>(glyphs.size()));
+}
+EM_JS(void, page_ended, (), { Module.page.ended(); });
+
+class Browser : public System {
+public:
+    Browser() { started(); }
+    ~Browser() override { close(); }
+
+    void close() override {
+        if (closed_) return;
+        closed_ = true;
+        web::tone(0);
+        page_ended();
+    }
+
+    void present(const TextScreen& screen) override {
+        if (!closed_) renderer_.present(screen);
+    }
+    int read_key() override { return closed_ ? key::eof : input_.read_key(); }
+    bool key_waiting() override { return !closed_ && input_.key_waiting(); }
+    void pause(int ms) override {
+        if (!closed_) input_.pause(ms);
+    }
+    void tone(int hz) override {
+        if (!closed_) web::tone(hz);
+    }
+    std::time_t now() override { return std::time(nullptr); }
+    PrintResult print(const std::string& path) override { return web::print(path); }
+
+private:
+    web::Renderer renderer_;
+    web::Input input_;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+// Nobody types options to a web page; they follow the Unix spelling.
+bool slash_options() { return false; }
+
+std::unique_ptr<System> open_system(const std::string&) {
+    if (!page_attached()) {
+        EM_ASM({ console.error("numerology: no page to draw on"); });
+        return nullptr;
+    }
+    return std::make_unique<Browser>();
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// What the browser tests share: the page served and opened in headless chromium,
+// screens read through window.numerology once xterm.js has parsed every write,
+// and the expected files of the console builds' end-to-end test.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { startServer } = require('../serve.js');
+const { launch } = require('../browser.js');
+
+const root = path.resolve(__dirname, '..', '..');
+const pageDir = path.resolve(process.env.NUMEROLOGY_PAGE || path.join(root, 'build-web'));
+
+async function openPage() {
+  const server = await startServer(pageDir);
+  const browser = await launch();
+  const page = await browser.newPage();
+  await page.emulateTimezone('UTC');
+  await page.setViewport({ width: 1280, height: 800 });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const close = async () => {
+    await browser.close();
+    await server.close();
+  };
+  return { server, browser, page, errors, close };
+}
+
+// The screen as xterm.js shows it: 25 strings.
+async function screen(page) {
+  return page.evaluate(async () => {
+    await window.numerology.settled();
+    return window.numerology.screen();
+  });
+}
+
+function text(rows, col, row, len) {
+  return [...rows[row - 1]].slice(col - 1, col - 1 + len).join('');
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until `ready(rows)` holds; fails with the last screen shown.
+async function waitFor(page, ready, what, timeoutMs = 15000) {
+  const until = Date.now() + timeoutMs;
+  let rows = [];
+  for (;;) {
+    rows = await screen(page);
+    if (ready(rows)) return rows;
+    if (Date.now() > until) throw new Error(`timed out waiting for ${what}; the screen shows:\n${rows.join('\n')}`);
+    await sleep(50);
+  }
+}
+
+async function cell(page, col, row) {
+  return page.evaluate((c, r) => window.numerology.cell(c, r), col, row);
+}
+
+async function fileBytes(page, name) {
+  const bytes = await page.evaluate((n) => {
+    const b = window.numerology.file(n);
+    return b ? Array.from(b) : null;
+  }, name);
+  return bytes ? Buffer.from(bytes) : null;
+}
+
+// The build's text settings, as the web build was configured.
+function settings() {
+  const cache = fs.readFileSync(path.join(pageDir, '.cmake', 'CMakeCache.txt'), 'utf8');
+  const get = (name) => {
+    const m = cache.match(new RegExp(`^NUMEROLOGY_${name}:[A-Z]+=(.*)$`, 'm'));
+    if (!m) throw new Error(`NUMEROLOGY_${name} is not in the web build's settings`);
+    return m[1];
+  };
+  return { contact_name: get('CONTACT_NAME'), contact_phone: get('CONTACT_PHONE'), contact_email: get('CONTACT_EMAIL') };
+}
+
+// An expected file of the end-to-end test (tests/e2e/expected/), as CR LF bytes.
+function expectedFile(name, date) {
+  const lines = fs.readFileSync(path.join(root, 'tests', 'e2e', 'expected', name), 'latin1').split('\n');
+  while (lines.length && lines[0].startsWith('#')) lines.shift();
+  if (lines.length && lines[lines.length - 1] === '') lines.pop();  // the file's last line break
+  let textOut = lines.join('\n').replace(/\\(t|x[0-9a-fA-F]{2}|.)/g, (m, e) =>
+    e === 't' ? '\t' : e[0] === 'x' && e.length === 3 ? String.fromCharCode(parseInt(e.slice(1), 16)) : e);
+  const fill = { date, ...settings() };
+  textOut = textOut.replace(/\{(date|contact_name|contact_phone|contact_email)\}/g, (m, k) => fill[k]);
+  return Buffer.from(textOut.replace(/\n/g, '\r\n'), 'latin1');
+}
+
+module.exports = { openPage, screen, text, waitFor, cell, fileBytes, expectedFile, settings, sleep, pageDir };
