@@ -15,6 +15,13 @@ namespace {
 using Args = std::vector<std::string>;
 using Action = CommandLine::Action;
 
+// A system with dash options only, as Unix, or one that also takes "/?" and names
+// its keys and manual its own way, as Windows.
+platform::Conventions system_with(bool slash) {
+    if (!slash) return {};
+    return {true, "Ctrl-D or Ctrl-Z", "README.txt, beside numerology.exe"};
+}
+
 bool is_help(const CommandLine& cl) {
     return cl.action == Action::answer && cl.status == 0 && cl.err.empty() &&
            cl.out.rfind("Usage: numerology", 0) == 0;
@@ -22,7 +29,7 @@ bool is_help(const CommandLine& cl) {
 
 TEST(CommandLine, NoArgumentsIsTheConsultation) {
     for (bool slash : {false, true}) {
-        CommandLine cl = read_command_line({}, slash);
+        CommandLine cl = read_command_line({}, system_with(slash));
         EXPECT_EQ(cl.action, Action::consult);
         EXPECT_EQ(cl.out, "");
         EXPECT_EQ(cl.err, "");
@@ -50,7 +57,7 @@ TEST(CommandLine, HelpAndVersion) {
     const std::string version_line = std::string("numerology ") + settings::version + "\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.slash ? " (slash options)" : ""));
-        CommandLine cl = read_command_line(c.args, c.slash);
+        CommandLine cl = read_command_line(c.args, system_with(c.slash));
         if (c.help) {
             EXPECT_TRUE(is_help(cl)) << cl.out << cl.err;
         } else {
@@ -101,7 +108,7 @@ TEST(CommandLine, AnythingElseIsRefusedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        CommandLine cl = read_command_line(c.args, c.slash);
+        CommandLine cl = read_command_line(c.args, system_with(c.slash));
         EXPECT_EQ(cl.action, Action::answer);
         EXPECT_EQ(cl.status, 2);
         EXPECT_EQ(cl.out, "");
@@ -112,7 +119,7 @@ TEST(CommandLine, AnythingElseIsRefusedByName) {
 TEST(CommandLine, HelpFitsTheScreenAndSaysWhatIsNeeded) {
     for (bool slash : {false, true}) {
         SCOPED_TRACE(slash ? "slash options" : "dash options");
-        std::string help = read_command_line({"--help"}, slash).out;
+        std::string help = read_command_line({"--help"}, system_with(slash)).out;
         std::istringstream in(help);
         std::string line;
         int lines = 0;
@@ -123,10 +130,16 @@ TEST(CommandLine, HelpFitsTheScreenAndSaysWhatIsNeeded) {
         }
         EXPECT_LE(lines, 25);
         EXPECT_EQ(help.back(), '\n');
+        const platform::Conventions system = system_with(slash);
         for (const char* needed : {"80 columns and 25 rows", "Data.txt", "numerology.txt", "Enter", "Ctrl-C",
-                                   "NUMEROLOGY_PRINT_COMMAND", "numerology(1)", "--version"})
+                                   "--version", system.end_keys, system.manual})
             EXPECT_NE(help.find(needed), std::string::npos) << needed;
-        EXPECT_NE(help.find(std::string("\"") + printable(settings::print_command) + "\""), std::string::npos);
+        if (settings::print_command[0] != '\0') {
+            EXPECT_NE(help.find("NUMEROLOGY_PRINT_COMMAND"), std::string::npos);
+            EXPECT_NE(help.find(std::string("\"") + printable(settings::print_command) + "\""), std::string::npos);
+        } else {
+            EXPECT_NE(help.find("default printer"), std::string::npos);
+        }
         EXPECT_EQ(help.find("/?") != std::string::npos, slash);
     }
 }

@@ -26,7 +26,7 @@ int answer(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     CommandLine cl = read_command_line(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-                                       platform::slash_options());
+                                       platform::conventions());
     if (cl.action == CommandLine::Action::answer) return answer(cl);
     auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;

@@ -46,8 +46,17 @@ std::size_t utf8_char(const std::string& s, std::size_t i, char32_t& cp) {
     return n;
 }
 
-std::string help_text(bool slash_options) {
-    const char* help = slash_options ? "-h, --help, /?" : "-h, --help";
+// The print line names the command, or the default printer where the system's own
+// way of printing is used.
+std::string printing_text() {
+    if (settings::print_command[0] == '\0') return "P sends the report to the default printer.\n";
+    return "P runs the print command fixed when the program was built\n"
+           "(NUMEROLOGY_PRINT_COMMAND, here \"" +
+           printable(settings::print_command) + "\") with the report's path as its argument.\n";
+}
+
+std::string help_text(const platform::Conventions& system) {
+    const char* help = system.slash_options ? "-h, --help, /?" : "-h, --help";
     const char* version = "-V, --version";
     char options[160];
     std::snprintf(options, sizeof options, "  %-16s show this help and exit\n  %-16s show the version and exit\n",
@@ -63,21 +72,21 @@ std::string help_text(bool slash_options) {
                "Keys: a reply ends with Enter; Backspace deletes, Escape clears the line.\n"
                "At the menu type a reading's number (9 leaves); at the delivery question\n"
                "M shows the report, P prints it, C skips. Other waits take any key.\n"
-               "Ctrl-C, or Ctrl-D on an empty line, ends the program.\n"
-               "\n"
-               "Files written in the current folder:\n"
-               "  Data.txt        the report of the last customer, rewritten for each one\n"
-               "  numerology.txt  the customer log, only ever appended to\n"
-               "\n"
-               "P runs the print command fixed when the program was built\n"
-               "(NUMEROLOGY_PRINT_COMMAND, here \"") +
-           printable(settings::print_command) +
-           "\") with the report's path as its argument.\n"
+               "Ctrl-C, or ") +
+           system.end_keys +
+           " on an empty line, ends the program.\n"
+           "\n"
+           "Files written in the current folder:\n"
+           "  Data.txt        the report of the last customer, rewritten for each one\n"
+           "  numerology.txt  the customer log, only ever appended to\n"
+           "\n" +
+           printing_text() +
            "\n"
            "Options:\n" +
            options +
            "\n"
-           "The manual: man numerology (numerology(1)).\n";
+           "The manual: " +
+           system.manual + ".\n";
 }
 
 }  // namespace
@@ -113,11 +122,11 @@ std::string printable(const std::string& arg) {
     return s;
 }
 
-CommandLine read_command_line(const std::vector<std::string>& args, bool slash_options) {
+CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system) {
     CommandLine cl;
     bool help = false, version = false;
     for (const std::string& a : args) {
-        if (a == "--help" || a == "-h" || (slash_options && a == "/?")) {
+        if (a == "--help" || a == "-h" || (system.slash_options && a == "/?")) {
             help = true;
         } else if (a == "--version" || a == "-V") {
             version = true;
@@ -131,7 +140,7 @@ CommandLine read_command_line(const std::vector<std::string>& args, bool slash_o
     }
     if (help) {
         cl.action = CommandLine::Action::answer;
-        cl.out = help_text(slash_options);
+        cl.out = help_text(system);
     } else if (version) {
         cl.action = CommandLine::Action::answer;
         cl.out = std::string("numerology ") + settings::version + "\n";

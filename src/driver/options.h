@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
+
 struct CommandLine {
     enum class Action { consult, answer };
     Action action = Action::consult;
@@ -13,9 +15,9 @@ struct CommandLine {
     int status = 0;   // the exit status of an answer
 };
 
-// `args` are the arguments after the program name. `slash_options` says whether
-// this system also spells help as "/?".
-CommandLine read_command_line(const std::vector<std::string>& args, bool slash_options);
+// `args` are the arguments after the program name; `system` says how this system
+// spells help and names its keys and manual.
+CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system);
 
 // An argument as it may be shown on a terminal: control bytes and broken UTF-8
 // written as \xHH, cut short when long.

@@ -22,8 +22,13 @@ public:
 // the caller then exits with status 1.
 std::unique_ptr<System> open_system(const std::string& print_command);
 
-// Whether this system's commands also take options that start with a slash, as
-// in "/?" for help. Each backend defines it; it needs no console.
-bool slash_options();
+// How this system's users spell a few things, for the help text. Each backend
+// defines `conventions`; it needs no console.
+struct Conventions {
+    bool slash_options = false;       // "/?" asks for help as well
+    const char* end_keys = "Ctrl-D";  // beside Ctrl-C, what ends the program on an empty line
+    const char* manual = "man numerology (numerology(1))";  // where the manual is
+};
+Conventions conventions();
 
 }  // namespace platform

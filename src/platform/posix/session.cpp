@@ -28,7 +28,7 @@ std::unique_ptr<System> open_system(const std::string& print_command) {
 }
 
 // Options here start with a dash only; "/?" is a file name like any other.
-bool slash_options() { return false; }
+Conventions conventions() { return {}; }
 
 }  // namespace platform
 

@@ -64,7 +64,7 @@ private:
 }  // namespace
 
 // Nobody types options to a web page; they follow the Unix spelling.
-bool slash_options() { return false; }
+Conventions conventions() { return {}; }
 
 std::unique_ptr<System> open_system(const std::string&) {
     if (!page_attached()) {

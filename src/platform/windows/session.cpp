@@ -249,7 +249,9 @@ std::time_t Session::now() { return std::time(nullptr); }
 namespace platform {
 
 // "/?" asks for help, as with the system's own commands.
-bool slash_options() { return true; }
+Conventions conventions() {
+    return {true, "Ctrl-D or Ctrl-Z", "README.txt, beside numerology.exe"};
+}
 
 std::unique_ptr<System> open_system(const std::string& print_command) {
     return windows::Session::open(print_command);
