@@ -2,7 +2,8 @@
 // Bytes go to and come from the disk exactly as given: no text-mode translation of
 // line breaks, ever. Nothing here throws or blocks on a file that is not a regular
 // one; every failure comes back as a value with a short message for the operator.
-// Each system's backend folder has one files.cpp that implements all of it.
+// Each system's backend folder has one files.cpp that implements it; the
+// handle's ownership (moving, closing at the end) is shared, in file.cpp.
 #pragma once
 
 #include <cstddef>

@@ -92,18 +92,6 @@ bool lock_within(int fd, int tries) {
 
 }  // namespace
 
-File::~File() { (void)close(); }
-
-File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, closed)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        (void)close();
-        handle_ = std::exchange(other.handle_, closed);
-    }
-    return *this;
-}
-
 FileStatus File::write_all(std::string_view data) {
     if (!is_open()) return from_errno(EBADF);
     FileStatus st = write_fd(static_cast<int>(handle_), data);

@@ -130,18 +130,6 @@ bool cut_to(HANDLE h, LARGE_INTEGER size) {
 
 }  // namespace
 
-File::~File() { (void)close(); }
-
-File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, closed)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        (void)close();
-        handle_ = std::exchange(other.handle_, closed);
-    }
-    return *this;
-}
-
 FileStatus File::write_all(std::string_view data) {
     if (!is_open()) return from_error(ERROR_INVALID_HANDLE);
     FileStatus st = write_handle(as_handle(handle_), data);
