@@ -6,22 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "john_smith.h"
 #include "pty_session.h"
 
 using namespace std::chrono_literals;
 using e2e::Launch;
 using e2e::PtySession;
+using john_smith::menu_prompt;
+using john_smith::ready;
 
 namespace {
-
-constexpr std::string_view menu_prompt = "Enter your choice :";
-
-// The text is on the screen and the program has gone quiet: it waits for the keyboard.
-::testing::AssertionResult ready(PtySession& s, std::string_view text, std::chrono::milliseconds timeout) {
-    auto r = s.wait_for_text(text, timeout);
-    if (r) s.settle(400ms, 5s);
-    return r;
-}
 
 // What has been typed after the menu's prompt.
 std::string choice_field(const PtySession& s) {

@@ -14,40 +14,21 @@
 #include <thread>
 #include <vector>
 
+#include "john_smith.h"
 #include "pty_session.h"
 
 using namespace std::chrono_literals;
 using e2e::Launch;
 using e2e::PtySession;
 using std::chrono::milliseconds;
+using namespace john_smith;
 
 namespace {
-
-constexpr std::string_view name_prompt = "ENTER YOUR FULL NAME WITH INITIAL :";
-constexpr std::string_view name_check = "IF ANY CORRECTIONS IN YOUR NAME (Y/N):";
-constexpr std::string_view date_prompt = "ENTER DATE OF BIRTH (DD-MM-YYYY) :";
-constexpr std::string_view date_check = "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):";
-constexpr std::string_view summary_head = "Mr/Mrs 'JOHN SMITH' your Numbers are :-";
-constexpr std::string_view menu_prompt = "Enter your choice :";
-constexpr std::string_view reading_head = " GENERAL CHARACTERISTIC";
-constexpr std::string_view delivery_prompt = "Do you want report in ( Printer / Monitor / Cancel )";
-constexpr std::string_view another_prompt = "DO YOU ENTER ANOTHER NAME (Y/N) :";
-
-// The titles alone take 24 s; a loaded machine gets room on top.
-constexpr milliseconds through_titles = 75s;
-constexpr milliseconds next_screen = 20s;
 
 Launch program(const e2e::TempDir& dir, bool job = false) {
     Launch l{.program = NUMEROLOGY_PROGRAM, .cwd = dir.path()};
     l.job = job;
     return l;
-}
-
-// The text is on the screen and the program has gone quiet: it waits for the keyboard.
-::testing::AssertionResult ready(PtySession& s, std::string_view text, milliseconds timeout) {
-    auto r = s.wait_for_text(text, timeout);
-    if (r) s.settle(400ms, 5s);
-    return r;
 }
 
 enum class Stop { name, menu, delivery };
