@@ -64,6 +64,18 @@ void side_by_side(const std::vector<Case>& cases, Fn fn) {
 
 bool raw_modes(const PtySession& s) { return !(s.termios_now().c_lflag & (ECHO | ICANON)); }
 
+// Back on the menu it showed before, in raw mode and answering a choice; then
+// Ctrl-C ends it with the terminal as it was.
+void expect_menu_as_before(PtySession& s, const std::string& menu) {
+    EXPECT_EQ(s.screen_text(), menu) << s.dump();
+    EXPECT_TRUE(raw_modes(s));
+    s.send("1\r");
+    EXPECT_TRUE(s.wait_for_text(reading_head, 10s)) << "the menu does not answer";
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_TRUE(s.terminal_restored());
+}
+
 // A process that is gone, or a zombie nobody will run again.
 bool gone(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -100,13 +112,7 @@ TEST(Signals, CtrlZWhereNoShellCanResumeComesBackToTheScreen) {
     ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.alt_screen_entries() > entries; }, 10s,
                            "the program's screen again"));
     s.settle(400ms, 5s);
-    EXPECT_EQ(s.screen_text(), menu) << s.dump();
-    EXPECT_TRUE(raw_modes(s));
-    s.send("1\r");
-    EXPECT_TRUE(s.wait_for_text(reading_head, 10s)) << "the menu does not answer";
-    s.send(e2e::keys::ctrl_c);
-    ASSERT_TRUE(s.wait_exit(10s));
-    EXPECT_TRUE(s.terminal_restored());
+    expect_menu_as_before(s, menu);
 }
 
 // Stop and continue pairs in quick succession, the continue always last, each a
@@ -133,13 +139,7 @@ TEST(Signals, QuickStopsAndContinuesLeaveItRunning) {
         }
     }
     s.settle(500ms, 10s);
-    EXPECT_EQ(s.screen_text(), menu) << s.dump();
-    EXPECT_TRUE(raw_modes(s));
-    s.send("1\r");
-    EXPECT_TRUE(s.wait_for_text(reading_head, 10s)) << "the menu does not answer";
-    s.send(e2e::keys::ctrl_c);
-    ASSERT_TRUE(s.wait_exit(10s));
-    EXPECT_TRUE(s.terminal_restored());
+    expect_menu_as_before(s, menu);
 }
 
 // ---- signals that end the program -------------------------------------------------------
