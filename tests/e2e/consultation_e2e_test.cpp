@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,12 +17,14 @@
 using namespace std::chrono_literals;
 using e2e::Launch;
 using e2e::PtySession;
+using expect::menu_ready;
+using expect::padded;
+using expect::read_file;
+using expect::repeat;
+using expect::utc_moment_between;
+using namespace expect::pc;
 
 namespace {
-
-// PC colours by number.
-constexpr int blue = 1, light_grey = 7, light_blue = 9, light_green = 10, light_cyan = 11,
-              light_red = 12, light_magenta = 13, yellow = 14, white = 15;
 
 std::string dump_of(const PtySession& s) { return "\n" + s.dump(); }
 
@@ -81,36 +81,6 @@ std::string dump_of(const PtySession& s) { return "\n" + s.dump(); }
     return ::testing::AssertionSuccess();
 }
 
-std::string padded(const std::string& text, std::size_t width) {
-    std::string s = text;
-    s.resize(width, ' ');
-    return s;
-}
-
-std::string repeat(const std::string& piece, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
-    return s;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The clock's text form in UTC (the child runs with TZ=UTC), with its line break.
-std::string utc_date_text(std::time_t t) {
-    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %04d\n", days[tm.tm_wday], months[tm.tm_mon],
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
-    return buf;
-}
-
 // The readings menu as drawn, its plain lines in `plain` (the colour of the last clear).
 void check_menu(const PtySession& s, int plain) {
     const std::string rule(28, '-');
@@ -132,10 +102,6 @@ void check_menu(const PtySession& s, int plain) {
     }
     EXPECT_TRUE(shows(s, 30, 24, "Enter your choice :"));
     EXPECT_TRUE(coloured(s, 30, 24, 19, light_blue, false));
-}
-
-bool menu_ready(const PtySession& s) {
-    return s.text(30, 24, 19) == "Enter your choice :" && s.text(28, 22, 8) == " 9. Exit";
 }
 
 }  // namespace
@@ -356,11 +322,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
                                                   "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
                                                   "[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\n")))
         << date;
-    bool in_window = false;
-    for (std::time_t t = launched; t <= prompted; ++t) in_window = in_window || utc_date_text(t) == date;
-    EXPECT_TRUE(in_window) << "date text \"" << date << "\" is not a UTC moment between the start ("
-                           << utc_date_text(launched) << ") and the name prompt (" << utc_date_text(prompted)
-                           << ")";
+    EXPECT_TRUE(utc_moment_between(date, launched, prompted)) << "(the start and the name prompt)";
     EXPECT_EQ(shown_date + "\n", date) << "the pager shows the date of the file";
 
     const std::string day = date.substr(0, date.size() - 1);

@@ -6,14 +6,69 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "pty_session.h"
 #include "settings.h"
 
 namespace expect {
+
+// PC colours by number.
+namespace pc {
+constexpr int blue = 1, light_grey = 7, light_blue = 9, light_green = 10, light_cyan = 11, light_red = 12,
+              light_magenta = 13, yellow = 14, white = 15;
+}  // namespace pc
+
+// `text` cut or filled with blanks to `width` bytes.
+inline std::string padded(const std::string& text, std::size_t width) {
+    std::string s = text;
+    s.resize(width, ' ');
+    return s;
+}
+
+inline std::string repeat(const std::string& piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The clock's text form in UTC (the child runs with TZ=UTC), with its line break;
+// English names whatever the locale.
+inline std::string utc_date_text(std::time_t t) {
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %04d\n", days[tm.tm_wday], months[tm.tm_mon],
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
+    return buf;
+}
+
+// `date` (with its line break) is the UTC text of a second from `from` to `to`.
+inline ::testing::AssertionResult utc_moment_between(const std::string& date, std::time_t from, std::time_t to) {
+    for (std::time_t t = from; t <= to; ++t)
+        if (utc_date_text(t) == date) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "date text \"" << date << "\" is not a UTC moment between "
+                                         << utc_date_text(from) << " and " << utc_date_text(to);
+}
+
+// The readings menu waits for a choice (it is drawn down to its last line).
+inline bool menu_ready(const e2e::PtySession& s) {
+    return s.text(30, 24, 19) == "Enter your choice :" && s.text(28, 22, 8) == " 9. Exit";
+}
 
 // Text files of the program: every line break is CR LF.
 inline std::string crlf(const std::string& text) {

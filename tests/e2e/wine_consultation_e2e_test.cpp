@@ -10,8 +10,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -24,22 +22,20 @@
 using namespace std::chrono_literals;
 using e2e::Launch;
 using e2e::PtySession;
+using expect::menu_ready;
+using expect::padded;
+using expect::read_file;
+using expect::repeat;
+using expect::utc_moment_between;
+using namespace expect::pc;
 
 namespace {
-
-constexpr int blue = 1, light_grey = 7, light_blue = 9, light_green = 10, light_cyan = 11, light_red = 12,
-              light_magenta = 13, yellow = 14, white = 15;
 
 const std::string build = NUMEROLOGY_WINE_BUILD;
 const std::string wine = NUMEROLOGY_WINE64;
 
 std::map<std::string, std::optional<std::string>> wine_env() {
     return {{"WINEPREFIX", build + "/wine"}, {"WINEDEBUG", "-all"}, {"TZ", "UTC"}};
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 struct ConCell {
@@ -148,30 +144,6 @@ ConScreen read_console(const std::string& dir) {
     }
     if (visible == 0) return ::testing::AssertionFailure() << "nothing at column " << col << ", row " << row << "\n" << s.dump;
     return ::testing::AssertionSuccess();
-}
-
-std::string padded(const std::string& text, std::size_t width) {
-    std::string s = text;
-    s.resize(width, ' ');
-    return s;
-}
-
-std::string repeat(const std::string& piece, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
-    return s;
-}
-
-std::string utc_date_text(std::time_t t) {
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[64];
-    std::strftime(buf, sizeof buf, "%a %b %d %H:%M:%S %Y\n", &tm);
-    return buf;
-}
-
-bool menu_ready(const PtySession& s) {
-    return s.text(30, 24, 19) == "Enter your choice :" && s.text(28, 22, 8) == " 9. Exit";
 }
 
 void check_menu(const ConScreen& s, int plain) {
@@ -374,9 +346,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
     const std::string& prefix = expect::report_title_prefix;
     ASSERT_EQ(report.compare(0, prefix.size(), prefix), 0) << report;
     const std::string date = report.substr(prefix.size(), 24) + "\n";
-    bool in_window = false;
-    for (std::time_t t = launched; t <= prompted + 1; ++t) in_window = in_window || utc_date_text(t) == date;
-    EXPECT_TRUE(in_window) << "date text \"" << date << "\" is not a UTC moment between the start and the prompt";
+    EXPECT_TRUE(utc_moment_between(date, launched, prompted + 1)) << "(the start and just after the prompt)";
     const std::string day = date.substr(0, date.size() - 1);
     EXPECT_EQ(report, expect::report(day));
     EXPECT_EQ(log, expect::log(day));
