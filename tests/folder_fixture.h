@@ -50,6 +50,27 @@ protected:
         return out;
     }
 
+    // The log after writers A and B each appended `entries` entries at once: every
+    // entry whole and unmixed, "\nDATE : entry <i> of <writer>\nNAME : " and 200 of
+    // the writer's letter, "\nDOB  : 1/1/2000\n\t\t\t--------------\n", each
+    // writer's in its own order.
+    static void expect_whole_entries(const std::string& log, int entries) {
+        std::size_t at = 0;
+        int count[2] = {0, 0};
+        while (at < log.size()) {
+            std::size_t end = log.find("--------------\r\n", at);
+            ASSERT_NE(end, std::string::npos);
+            std::string entry = log.substr(at, end + 16 - at);
+            int who = entry.find("of A") != std::string::npos ? 0 : 1;
+            EXPECT_EQ(entry, crlf("\nDATE : entry " + std::to_string(count[who]) + " of " + char('A' + who) +
+                                  "\nNAME : " + std::string(200, 'A' + who) + "\nDOB  : 1/1/2000\n\t\t\t--------------\n"));
+            ++count[who];
+            at = end + 16;
+        }
+        EXPECT_EQ(count[0], entries);
+        EXPECT_EQ(count[1], entries);
+    }
+
     std::filesystem::path old_;
     std::filesystem::path dir_;
 };

@@ -70,21 +70,7 @@ TEST_F(NumbersTest, TwoProgramsAppendingNeverMixTheirEntries) {
         waitpid(c, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    std::string log = slurp("numerology.txt");
-    std::size_t at = 0;
-    int count[2] = {0, 0};
-    while (at < log.size()) {
-        std::size_t end = log.find("--------------\r\n", at);
-        ASSERT_NE(end, std::string::npos);
-        std::string entry = log.substr(at, end + 16 - at);
-        int who = entry.find("of A") != std::string::npos ? 0 : 1;
-        EXPECT_EQ(entry, crlf("\nDATE : entry " + std::to_string(count[who]) + " of " + char('A' + who) +
-                              "\nNAME : " + std::string(200, 'A' + who) + "\nDOB  : 1/1/2000\n\t\t\t--------------\n"));
-        ++count[who];
-        at = end + 16;
-    }
-    EXPECT_EQ(count[0], entries);
-    EXPECT_EQ(count[1], entries);
+    expect_whole_entries(slurp("numerology.txt"), entries);
 }
 
 TEST_F(NumbersTest, ReadOnlyFolderIsToldAndTheNextCustomerTriesAgain) {
