@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "driver_fixture.h"
+#include "settings.h"
 
 TEST_F(DriverTest, OneConsultationWithTheStonesLeavesTheReportByteForByte) {
     after_titles(std::string(asha) + "8\n \n8\n \n9\nC\nN\n ");
@@ -81,7 +82,11 @@ TEST_F(DriverTest, MissingPrintCommandIsToldAndWaitsForAKey) {
     };
     term.type(" N\n ", 30001);
     consultation();
-    EXPECT_NE(told.find("The report was not printed: cannot run"), std::string::npos);
+    // A set command is named; without one the system's own printing was asked.
+    std::string want = settings::print_command[0] != '\0'
+                           ? std::string("The report was not printed: cannot run \"") + settings::print_command + "\"."
+                           : "The report was not printed: the default printer cannot be reached.";
+    EXPECT_NE(told.find(want), std::string::npos) << told;
     EXPECT_TRUE(term.keys.empty());
 }
 

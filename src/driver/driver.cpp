@@ -50,16 +50,22 @@ void print_report() {
     platform::PrintResult r = con::print_file(report::report_path);
     con::out("\n");
     if (!r.output.empty()) con::out(r.output);
-    bool failed = !r.started || r.status != 0;
+    bool failed = !r.started || r.status != 0 || r.cancelled;
     if (failed) {
         con::textattr(0x0C);
-        if (!r.started)
-            con::cputf("\nThe report was not printed: cannot run \"%s\".", settings::print_command);
-        else if (r.cancelled)
+        // No print command set means the system's own way to the default printer.
+        bool named = settings::print_command[0] != '\0';
+        if (r.cancelled)
             con::cputf("\nThe printing was cancelled.");
-        else
+        else if (!r.started && named)
+            con::cputf("\nThe report was not printed: cannot run \"%s\".", settings::print_command);
+        else if (!r.started)
+            con::cputf("\nThe report was not printed: the default printer cannot be reached.");
+        else if (named)
             con::cputf("\nThe report was not printed: \"%s\" ended with status %d.", settings::print_command,
                        r.status);
+        else
+            con::cputf("\nThe report was not printed: the printing ended with status %d.", r.status);
         con::textattr(15);
     }
     if (failed || !r.output.empty()) con::getkey();
