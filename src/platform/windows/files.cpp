@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/file.h"
+#include "platform/windows/wide.h"
 
 namespace platform {
 
@@ -20,15 +21,6 @@ constexpr DWORD lock_offset_high = 0x7FFFFFFF;
 constexpr DWORD lock_offset_low = 0xFFFFFFF0;
 
 HANDLE as_handle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
-
-std::wstring widen(const char* s) {
-    int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s, -1, w.data(), n);
-    w.resize(static_cast<std::size_t>(n - 1));
-    return w;
-}
 
 // The words a Unix user would read for the same failure, so that the bottom-line
 // message is the same on both systems; the system's own text for the rest.
@@ -73,7 +65,7 @@ FileStatus open_failure(const std::wstring& path, DWORD err) {
 // plain disk file. Readers and writers of other handles are let in; the lock byte
 // keeps consultations apart. Returns INVALID_HANDLE_VALUE with `status` set.
 HANDLE open_regular(const char* name, DWORD access, DWORD disposition, FileStatus& status) {
-    std::wstring path = widen(name);
+    std::wstring path = windows::widen(name);
     HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

@@ -9,17 +9,11 @@
 
 #include <string>
 
+#include "platform/windows/wide.h"
+
 namespace platform::windows {
 
 namespace {
-
-std::wstring widen(const std::string& s) {
-    if (s.empty()) return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-    return w;
-}
 
 // One argument quoted the way the C runtime splits a command line back up.
 std::wstring quoted(const std::wstring& arg) {
