@@ -157,18 +157,23 @@ void Session::take_key(const KEY_EVENT_RECORD& k) {
     for (int i = 0; i < repeat && i < 64; ++i) keys_.push_back(key);
 }
 
+// While the console is too small nothing of the screen can be seen: wait for it to
+// grow. Keys typed blind are dropped.
+void Session::wait_for_size() {
+    if (!too_small_) return;
+    while (too_small_ && !input_ended_) {
+        pump(0, true);
+        keys_.clear();
+    }
+    chained_ = false;
+}
+
 int Session::read_key() {
     if (!open_) return key::eof;
     chained_ = false;
     for (;;) {
         check_quit();
-        if (too_small_) {
-            // Nothing of the screen can be seen: keys typed blind are dropped.
-            while (too_small_ && !input_ended_) {
-                pump(0, true);
-                keys_.clear();
-            }
-        }
+        wait_for_size();
         if (!keys_.empty()) {
             int k = keys_.front();
             keys_.pop_front();
@@ -196,6 +201,7 @@ bool Session::key_waiting() {
 void Session::pause(int ms) {
     if (!open_) return;
     check_quit();
+    wait_for_size();
     long long tps = ticks_per_second();
     long long now = steady_ticks();
     if (!chained_ || now - deadline_ > chain_slack_ms * tps / 1000) deadline_ = now;
@@ -211,14 +217,8 @@ void Session::pause(int ms) {
         } else {
             while (steady_ticks() < deadline_) YieldProcessor();
         }
-        if (too_small_) {
-            while (too_small_ && !input_ended_) {
-                pump(0, true);
-                keys_.clear();
-            }
-            chained_ = false;
-            return;
-        }
+        // Time spent waiting for the console to grow counts: the pause keeps its deadline.
+        wait_for_size();
     }
 }
 

@@ -139,6 +139,7 @@ private:
     void take_key(const KEY_EVENT_RECORD& k);
     void blink_tick();
     long long next_blink_ticks() const;
+    void wait_for_size();
 
     std::string print_command_;
     HANDLE in_ = INVALID_HANDLE_VALUE;
