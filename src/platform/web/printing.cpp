@@ -3,7 +3,6 @@
 // waits until the dialog is done, then the page takes the keyboard back.
 #include <emscripten.h>
 
-#include "platform/cp437.h"
 #include "platform/file.h"
 #include "platform/web/web.h"
 
@@ -32,7 +31,7 @@ PrintResult print(const std::string& path) {
         auto b = static_cast<std::uint8_t>(bytes[i]);
         if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
         if (b == '\n' || b == '\t') text += static_cast<char>(b);
-        else text += cp437::utf8(cp437::to_unicode(b));
+        else text += glyph(b);
     }
     // The dialog could not be opened: as a print command that cannot be run.
     if (page_print(text.data(), static_cast<int>(text.size())) == 0) return PrintResult{false, 0, ""};

@@ -26,6 +26,8 @@ EM_JS(int, page_blink_on, (), { return Module.page.blinkOn() ? 1 : 0; });
 // PC colour numbers run blue, green, red from bit 0; ANSI ones red, green, blue.
 constexpr int ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+}  // namespace
+
 const std::string& glyph(std::uint8_t b) {
     static const auto table = [] {
         std::array<std::string, 256> t;
@@ -34,8 +36,6 @@ const std::string& glyph(std::uint8_t b) {
     }();
     return table[b];
 }
-
-}  // namespace
 
 void Renderer::forget() {
     width_ = 0;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/system.h"
 #include "platform/web/web.h"
@@ -24,7 +23,7 @@ EM_JS(void, page_started, (const char* glyphs, int length), { Module.page.starte
 
 void started() {
     std::string glyphs;
-    for (int b = 0; b < 256; ++b) glyphs += cp437::utf8(cp437::to_unicode(static_cast<std::uint8_t>(b)));
+    for (int b = 0; b < 256; ++b) glyphs += web::glyph(static_cast<std::uint8_t>(b));
     page_started(glyphs.data(), static_cast<int>(glyphs.size()));
 }
 EM_JS(void, page_ended, (), { Module.page.ended(); });

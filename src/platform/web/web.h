@@ -14,6 +14,9 @@
 
 namespace platform::web {
 
+// The UTF-8 glyph of a code page 437 byte, as the page shows it.
+const std::string& glyph(std::uint8_t b);
+
 // The text screen drawn in xterm.js: changed cells only, the pen and the cursor
 // position of the terminal kept from one update to the next, each update one
 // write. Blinking cells are drawn in the page's current blink phase; the page
