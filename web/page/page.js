@@ -63,10 +63,15 @@
       shown = snap;
       cursorBlink(cursor || null);
       if (trace) trace.push({ t: performance.now(), cells, width, cursor: cursor || null });
-      pendingWrites--;
-      if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
+      parsed();
       blinkCheck();
     });
+  }
+
+  // One write has been parsed; once all have, whoever waits for that goes on.
+  function parsed() {
+    pendingWrites--;
+    if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
   }
 
   function settled() {
@@ -153,10 +158,7 @@
       }
     out += ESC + '8';
     pendingWrites++;
-    term.write(out, () => {
-      pendingWrites--;
-      if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
-    });
+    term.write(out, parsed);
   }
 
   // The cursor is a bar of our own over the terminal, on a layer of its own, so
@@ -199,16 +201,13 @@
   const encoder = new TextEncoder();
   const input = [];  // what each key (or paste) sent, as UTF-8 bytes
   let inputWaiter = null;
-  term.onData((data) => {
+  function queueInput(bytes) {
     if (state !== 'running') return;
-    input.push(encoder.encode(data));
+    input.push(bytes);
     if (inputWaiter) { const w = inputWaiter; inputWaiter = null; w(); }
-  });
-  term.onBinary((data) => {
-    if (state !== 'running') return;
-    input.push(Uint8Array.from(data, (ch) => ch.charCodeAt(0) & 255));
-    if (inputWaiter) { const w = inputWaiter; inputWaiter = null; w(); }
-  });
+  }
+  term.onData((data) => queueInput(encoder.encode(data)));
+  term.onBinary((data) => queueInput(Uint8Array.from(data, (ch) => ch.charCodeAt(0) & 255)));
   // Ctrl-C with text selected copies it, as in any page; otherwise it is the key.
   term.attachCustomKeyEventHandler((e) => !(e.type === 'keydown' && e.ctrlKey && e.key === 'c' && term.hasSelection()));
 
