@@ -68,7 +68,7 @@ if [[ $what == web || $what == web-test ]]; then
   # The browser prints through its own dialog; its name is what a failure names.
   emcmake cmake -S . -B "$web_build/.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DNUMEROLOGY_WEB_PAGE_DIR="$web_build" -DNUMEROLOGY_PRINT_COMMAND=window.print >/dev/null
-  cmake --build "$web_build/.cmake" -j"$(nproc)"
+  cmake --build "$web_build/.cmake" -j"$jobs"
   case "$what" in
     web) exec node web/serve.js "$web_build" "${PORT:-8080}" ;;
     web-test) cd web && NUMEROLOGY_PAGE="$web_build" exec node --test test/*.test.js ;;
