@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 using e2e::Launch;
 using e2e::PtySession;
 using john_smith::menu_prompt;
+using john_smith::reach;
 using john_smith::ready;
 
 namespace {
@@ -30,18 +31,7 @@ std::string choice_field(const PtySession& s) {
 TEST(ControlStrings, TypeNothingAtTheMenu) {
     e2e::TempDir dir;
     PtySession s(Launch{.program = NUMEROLOGY_PROGRAM, .cwd = dir.path()});
-    // The titles take some 24 s; a loaded machine gets room on top.
-    ASSERT_TRUE(ready(s, "ENTER YOUR FULL NAME WITH INITIAL :", 75s));
-    s.send("John Smith\r");
-    ASSERT_TRUE(ready(s, "IF ANY CORRECTIONS IN YOUR NAME (Y/N):", 20s));
-    s.send("n\r");
-    ASSERT_TRUE(ready(s, "ENTER DATE OF BIRTH (DD-MM-YYYY) :", 20s));
-    s.send("15-08-1985\r");
-    ASSERT_TRUE(ready(s, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):", 20s));
-    s.send("n\r");
-    ASSERT_TRUE(ready(s, "your Numbers are :-", 20s));
-    s.send(" ");
-    ASSERT_TRUE(ready(s, menu_prompt, 20s));
+    ASSERT_TRUE(reach(s, john_smith::Stop::menu));
     const std::string blank = choice_field(s);
     ASSERT_EQ(blank.find_first_not_of(' '), std::string::npos) << s.dump();
 
@@ -68,7 +58,7 @@ TEST(ControlStrings, TypeNothingAtTheMenu) {
 
     // The choice typed after them is all the menu reads: the reading opens.
     s.send("1\r");
-    EXPECT_TRUE(ready(s, " GENERAL CHARACTERISTIC", 20s)) << s.dump();
+    EXPECT_TRUE(ready(s, john_smith::reading_head, john_smith::next_screen)) << s.dump();
     s.send(e2e::keys::ctrl_c);
     ASSERT_TRUE(s.wait_exit(10s));
     EXPECT_TRUE(s.terminal_restored());

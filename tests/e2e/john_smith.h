@@ -1,11 +1,14 @@
 // The screens the program's end-to-end tests meet when they drive a consultation
-// for John Smith, born 15-08-1985, and how long each may take to come.
+// for John Smith, born 15-08-1985, how long each may take to come, and the walk
+// to the screen a test starts from.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pty_session.h"
 
@@ -33,6 +36,30 @@ inline ::testing::AssertionResult ready(e2e::PtySession& s, std::string_view tex
     auto r = s.wait_for_text(text, timeout);
     if (r) s.settle(400ms, 5s);
     return r;
+}
+
+enum class Stop { name, menu, delivery };
+
+// Through the titles to the name prompt, and on with John Smith, 15-08-1985 to
+// the menu or the delivery question.
+inline ::testing::AssertionResult reach(e2e::PtySession& s, Stop stop) {
+    std::vector<std::pair<std::string_view, std::string_view>> steps = {{name_prompt, ""}};
+    if (stop != Stop::name) {
+        steps = {{name_prompt, "John Smith\r"}, {name_check, "n\r"},  {date_prompt, "15-08-1985\r"},
+                 {date_check, "n\r"},           {summary_head, " "}, {menu_prompt, ""}};
+        if (stop == Stop::delivery) {
+            steps.back().second = "9\r";
+            steps.emplace_back(delivery_prompt, "");
+        }
+    }
+    bool first = true;
+    for (auto [text, answer] : steps) {
+        auto r = ready(s, text, first ? through_titles : next_screen);
+        if (!r) return r;
+        first = false;
+        if (!answer.empty()) s.send(answer);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace john_smith

@@ -667,15 +667,16 @@ void PtySession::drain_after_exit(milliseconds limit) {
            << "the program did not stop within " << timeout.count() << " ms\n" << dump();
 }
 
-bool PtySession::stopped_now() const {
-    if (status_) return false;
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+char process_state(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
-    std::getline(stat, line);
+    if (!std::getline(stat, line)) return 0;
     // The state follows the command name, which is in parentheses.
     std::size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'T';
+    return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : 0;
 }
+
+bool PtySession::stopped_now() const { return !status_ && process_state(pid_) == 'T'; }
 
 ::testing::AssertionResult PtySession::wait_exit_unread(milliseconds timeout) {
     auto deadline = clock::now() + timeout;

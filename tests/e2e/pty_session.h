@@ -211,6 +211,10 @@ enum class Stream { null, pipe, tty };
 // session without a controlling terminal; kills it after the timeout.
 PipedRun run_piped(const Launch& launch, Stream in, Stream out, milliseconds timeout);
 
+// The state letter of a process as /proc shows it ('R', 'S', 'T' stopped, 'Z' a
+// zombie, ...), or 0 when there is no such process.
+char process_state(pid_t pid);
+
 // A fresh directory under TMPDIR (or /tmp), removed with everything in it.
 class TempDir {
 public:

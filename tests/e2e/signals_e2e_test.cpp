@@ -31,30 +31,6 @@ Launch program(const e2e::TempDir& dir, bool job = false) {
     return l;
 }
 
-enum class Stop { name, menu, delivery };
-
-// Through the titles to the name prompt, and on with John Smith, 15-08-1985 to
-// the menu or the delivery question.
-::testing::AssertionResult reach(PtySession& s, Stop stop) {
-    std::vector<std::pair<std::string_view, std::string_view>> steps = {{name_prompt, ""}};
-    if (stop != Stop::name) {
-        steps = {{name_prompt, "John Smith\r"}, {name_check, "n\r"},  {date_prompt, "15-08-1985\r"},
-                 {date_check, "n\r"},           {summary_head, " "}, {menu_prompt, ""}};
-        if (stop == Stop::delivery) {
-            steps.back().second = "9\r";
-            steps.emplace_back(delivery_prompt, "");
-        }
-    }
-    bool first = true;
-    for (auto [text, answer] : steps) {
-        auto r = ready(s, text, first ? through_titles : next_screen);
-        if (!r) return r;
-        first = false;
-        if (!answer.empty()) s.send(answer);
-    }
-    return ::testing::AssertionSuccess();
-}
-
 template <class Case, class Fn>
 void side_by_side(const std::vector<Case>& cases, Fn fn) {
     std::vector<std::thread> threads;
@@ -78,11 +54,8 @@ void expect_menu_as_before(PtySession& s, const std::string& menu) {
 
 // A process that is gone, or a zombie nobody will run again.
 bool gone(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    std::size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+    char state = e2e::process_state(pid);
+    return state == 0 || state == 'Z';
 }
 
 bool gone_within(pid_t pid, milliseconds timeout) {

@@ -8,20 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "beside.h"
 #include "folder_fixture.h"
 #include "platform/file.h"
 
 namespace {
 
 class WindowsFiles : public FolderTest {};
-
-// The second program sits beside this test program.
-std::wstring append_child() {
-    wchar_t self[MAX_PATH];
-    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path(self, n);
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"append_child.exe";
-}
 
 TEST_F(WindowsFiles, BytesGoToTheDiskAsGiven) {
     platform::File f;
@@ -88,10 +81,10 @@ TEST_F(WindowsFiles, TwoProgramsAppendingNeverMixTheirEntries) {
     const int entries = 200;
     PROCESS_INFORMATION pi[2]{};
     for (int who = 0; who < 2; ++who) {
-        std::wstring line = L"\"" + append_child() + L"\" " + std::wstring(1, L'A' + who) + L" " + std::to_wstring(entries);
-        STARTUPINFOW si{};
+        std::string line = "\"" + beside("append_child.exe") + "\" " + std::string(1, 'A' + who) + " " + std::to_string(entries);
+        STARTUPINFOA si{};
         si.cb = sizeof si;
-        ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi[who]));
+        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi[who]));
     }
     for (auto& p : pi) {
         ASSERT_EQ(WaitForSingleObject(p.hProcess, 60000), WAIT_OBJECT_0);

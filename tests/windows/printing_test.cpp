@@ -8,21 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "beside.h"
 #include "folder_fixture.h"
 #include "platform/windows/winconsole.h"
 
 namespace {
 
-class WindowsPrinting : public FolderTest {
-protected:
-    // The test print command sits beside this test program.
-    static std::string beside(const char* name) {
-        char self[MAX_PATH];
-        DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-        std::string path(self, n);
-        return path.substr(0, path.find_last_of("\\\\/") + 1) + name;
-    }
-};
+class WindowsPrinting : public FolderTest {};
 
 TEST_F(WindowsPrinting, CommandGetsThePathAndItsOutputAndStatusComeBack) {
     const std::string command = beside("print_child.exe");
