@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "beside.h"
@@ -42,6 +45,91 @@ TEST_F(WindowsPrinting, CommandThatCannotStartIsToldApart) {
     platform::PrintResult r = platform::windows::print_file("no-such-print-command", "Data.txt");
     EXPECT_FALSE(r.started);
     EXPECT_TRUE(r.output.empty());
+}
+
+// The process id a helper program wrote into `pid_file`, once it has (0 if it
+// has not within a few seconds).
+DWORD pid_in(const char* pid_file) {
+    for (int i = 0; i < 100; ++i) {
+        DWORD pid = 0;
+        std::ifstream(pid_file) >> pid;
+        if (pid) return pid;
+        Sleep(50);
+    }
+    return 0;
+}
+
+// Whether that process has ended, waiting for it a little.
+bool ended(const char* pid_file) {
+    DWORD pid = pid_in(pid_file);
+    if (pid == 0) return false;  // it never said it ran
+    HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (!h) return true;
+    bool gone = WaitForSingleObject(h, 3000) == WAIT_OBJECT_0;
+    CloseHandle(h);
+    return gone;
+}
+
+// Waits as a console would until the command's helper runs, then asks for the
+// printing to stop (`quit`: the program is to end instead).
+platform::windows::PrintWait stop_once_helped(bool quit) {
+    auto left = std::make_shared<int>(100);
+    return [left, quit](const HANDLE* handles, DWORD count) {
+        if (!std::filesystem::exists("helper.pid") && (*left)-- > 0) {
+            WaitForMultipleObjects(count, handles, FALSE, 100);
+            return true;
+        }
+        if (quit) throw platform::Quit{15};
+        return false;
+    };
+}
+
+// A slow command with a helper of its own: cancelling stops both at once, and
+// so does a request to end the program, which goes on up.
+TEST_F(WindowsPrinting, SlowCommandIsStoppedWithWhatItStarted) {
+    const std::string command = beside("print_child.exe");
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "the program ends" : "the printing is cancelled");
+        std::filesystem::remove("child.pid");
+        std::filesystem::remove("helper.pid");
+        std::ofstream("Data.txt", std::ios::binary) << "Slow";
+        auto start = std::chrono::steady_clock::now();
+        platform::PrintResult r;
+        bool went_up = false;
+        try {
+            r = platform::windows::print_file(command, "Data.txt", stop_once_helped(quit));
+        } catch (const platform::Quit& q) {
+            went_up = true;
+            EXPECT_EQ(q.signal, 15);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "waited for the command";
+        EXPECT_EQ(went_up, quit);
+        if (!quit) {
+            EXPECT_TRUE(r.started);
+            EXPECT_TRUE(r.cancelled);
+        }
+        EXPECT_TRUE(ended("child.pid")) << "the command still runs";
+        EXPECT_TRUE(ended("helper.pid")) << "what it started still runs";
+    }
+}
+
+// A command that ends at once but leaves a helper holding its output: the
+// printing is over when the command is, with what it wrote.
+TEST_F(WindowsPrinting, HelperLeftBehindDoesNotHoldThePrintingUp) {
+    std::ofstream("Data.txt", std::ios::binary) << "Leave";
+    auto start = std::chrono::steady_clock::now();
+    platform::PrintResult r = platform::windows::print_file(beside("print_child.exe"), "Data.txt");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "printing [Data.txt]: Leave");
+    // Not stopped: it is none of the printing's business once the command is done.
+    HANDLE helper = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid_in("helper.pid"));
+    ASSERT_TRUE(helper);
+    EXPECT_EQ(WaitForSingleObject(helper, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    TerminateProcess(helper, 0);
+    CloseHandle(helper);
 }
 
 }  // namespace

@@ -152,7 +152,11 @@ int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {
 void Session::take_key(const KEY_EVENT_RECORD& k) {
     int key = key_of_event(k, high_surrogate_);
     if (key == 0) return;
-    if (key == ctrl_c) throw Quit{2};
+    if (key == ctrl_c) {
+        if (!signals().printing) throw Quit{2};
+        signals().cancel = true;
+        return;
+    }
     int repeat = k.wRepeatCount > 0 ? k.wRepeatCount : 1;
     for (int i = 0; i < repeat && i < 64; ++i) keys_.push_back(key);
 }

@@ -36,6 +36,11 @@ int signal_of(DWORD event) {
 
 BOOL WINAPI on_control(DWORD event) {
     Signals& s = signals();
+    if (event == CTRL_C_EVENT && s.printing) {
+        s.cancel = true;
+        if (s.wake) SetEvent(s.wake);
+        return TRUE;
+    }
     int expected = 0;
     s.quit.compare_exchange_strong(expected, signal_of(event));
     if (s.wake) SetEvent(s.wake);

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -95,15 +96,23 @@ private:
 
 // ---- printing ------------------------------------------------------------------
 
+// How printing waits for the command: until one of `handles` is signalled or
+// something else calls for attention. False once the printing is to be cancelled;
+// a request to end the program goes up as Quit.
+using PrintWait = std::function<bool(const HANDLE* handles, DWORD count)>;
+
 // Prints the file at `path`: with an empty command through the file's print verb,
 // otherwise by running the command without a shell, the path its one argument.
-PrintResult print_file(const std::string& command, const std::string& path);
+// Without `wait`, waits for the command alone.
+PrintResult print_file(const std::string& command, const std::string& path, const PrintWait& wait = {});
 
 // ---- the session ---------------------------------------------------------------
 
 // What the control handler and the crash filter found; read by the waits.
 struct Signals {
     std::atomic<int> quit{0};  // the Unix signal number it stands for, 0 for none
+    std::atomic<bool> printing{false};  // Ctrl-C now cancels the printing
+    std::atomic<bool> cancel{false};    // and it did
     HANDLE wake = nullptr;     // set when something arrived
     HANDLE closed = nullptr;   // set once the console is given back
 };
@@ -140,6 +149,9 @@ private:
     void blink_tick();
     long long next_blink_ticks() const;
     void wait_for_size();
+
+    // Printing (printing.cpp).
+    bool print_wait(const HANDLE* handles, DWORD count);
 
     std::string print_command_;
     HANDLE in_ = INVALID_HANDLE_VALUE;
