@@ -92,7 +92,7 @@ start_wine() {
     "$wine64" wineboot -i >/dev/null 2>&1
     "$wineserver" -w
   fi
-  "$wineserver" -p
+  "$wineserver" -p 2>/dev/null || true  # one that already runs for this prefix serves as well
   trap '"$wineserver" -k 2>/dev/null || true' EXIT
   "$wine64" cmd /c exit >/dev/null 2>&1 || true  # warm-up
 }
