@@ -24,6 +24,10 @@
 
 namespace platform::posix {
 
+// The user's locale has a Latin-1 character set (it sets the program's LC_CTYPE
+// from the environment).
+bool latin1_locale();
+
 // ---- monotonic time ------------------------------------------------------------
 
 inline timespec mono_now() {
