@@ -1,12 +1,13 @@
 // The command line as Windows holds it, in UTF-16, so that a letter beyond the
 // ANSI code page arrives as itself; and the answers written as wide text on a
 // console, or as UTF-8 where they are redirected to a file or a pipe.
+#include "platform/windows/wide.h"
+
 #include <shellapi.h>
 
 #include <cstdio>
 
 #include "platform/system.h"
-#include "platform/windows/wide.h"
 
 namespace platform {
 
