@@ -1,3 +1,4 @@
+// The screen kit: frames, lines, the two output paths and positions off the screen.
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"

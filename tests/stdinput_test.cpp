@@ -1,3 +1,4 @@
+// Keyboard input as the entry screens read it: dates, numbers, characters and lines.
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
