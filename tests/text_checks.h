@@ -309,6 +309,8 @@ public:
             ASSERT_FALSE(l.text.empty()) << here;
             EXPECT_NE(l.text.back(), ' ') << here << ": trailing blank";
             const std::string words(wording(l.text));
+            // The doctor's note closes every body block in the same words.
+            if (readings::doctor_note.find(words) != std::string_view::npos) continue;
             const auto [it, fresh] = seen_.emplace(words, here);
             EXPECT_TRUE(fresh) << here << " repeats " << it->second << ": \"" << words << "\"";
         }

@@ -103,6 +103,7 @@ TEST(TextPhrases, NoRunOfEightWordsStandsInTwoPoints) {
     ASSERT_GT(points.size(), 600u);  // every reading but the dates was gathered
     std::map<std::string, std::size_t> first;  // phrase -> the point it first stood in
     for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].text == readings::doctor_note) continue;  // meant to stand in every body block
         std::vector<std::string> w = words(points[i].text);
         for (std::size_t k = 0; k + 8 <= w.size(); ++k) {
             std::string phrase;
