@@ -39,6 +39,28 @@ TEST(Relations, ListsAsTheyAreShown) {
     EXPECT_STREQ(relations(8).unfavourable, "1, 2, 9.");
 }
 
+TEST(Relations, EveryBirthNumberHasItsThreeListsLetterForLetter) {
+    // The relations table as the consultation has always shown it, odd spacing included.
+    const Relations table[9] = {
+        {"1, 2, 3, 9.", "4, 5, 7.", "6, 8."},
+        {"1, 2, 5.", "3, 6, 8, 9.", "4, 7."},
+        {"1, 2, 3 ,9.", "8.", "4, 5, 6, 7."},
+        {"4, 5, 6, 7, 8.", "9.", "1, 2, 3."},
+        {"1, 4, 5, 6, 7.", "3, 8, 9.", "2."},
+        {"4, 5, 6, 7, 8.", "3, 9.", "1, 2."},
+        {"5, 6, 7, 4.", "1, 2, 8, 9.", "3."},
+        {"4, 5, 6, 7.", "3, 8.", "1, 2, 9."},
+        {"1, 2, 3, 9.", "4, 6, 7, 8.", "5."},
+    };
+    for (int birth = 1; birth <= 9; ++birth) {
+        SCOPED_TRACE(birth);
+        const Relations& want = table[birth - 1];
+        EXPECT_STREQ(relations(birth).friendly, want.friendly);
+        EXPECT_STREQ(relations(birth).neutral, want.neutral);
+        EXPECT_STREQ(relations(birth).unfavourable, want.unfavourable);
+    }
+}
+
 struct NameCase {
     const char* what;
     std::string keys;  // every line typed, refusal keys included
