@@ -144,7 +144,7 @@ const std::vector<Block> gene_text = {
             {10, 3, "1. People of this number are serious, thoughtful and intense."},
             {10, 5, "2. Others may misunderstand you, for you keep your warmth hidden,"},
             {10, 6, "   though it runs strong beneath your quiet face."},
-            {10, 8, "3. Success comes late, and what is built slowly is kept."},
+            {10, 8, "3. Success comes late, and what you build slowly, you keep."},
             {10, 10, "4. Persistence carries you on long after others have stopped."},
             {10, 12, "5. Loneliness may visit at times, even in the middle of a crowd."},
             {10, 14, "6. Duty weighs with you, and your word, once given, holds firm."},

@@ -68,7 +68,7 @@ const std::vector<Keyed> pec_date_f2 = {
 const std::vector<Keyed> pec_date_f3 = {
     {3, {
         {8, 12, "1. People born on the 3rd want things done properly and in order."},
-        {8, 14, "2. Duties are taken to heart, and others soon learn to rely on you."},
+        {8, 14, "2. Duties go to your heart, and others soon learn to rely on you."},
         {8, 16, "3. The rise comes step by honest step, and every promotion is earned."},
     }},
     {12, {
@@ -84,7 +84,7 @@ const std::vector<Keyed> pec_date_f3 = {
     }},
     {30, {
         {8, 10, "1. People born on the 30th are orderly and take pride in their work."},
-        {8, 12, "2. A matter is reasoned out step by step, and your conclusions hold."},
+        {8, 12, "2. Step by step you reason a matter out, and your conclusions hold."},
         {8, 14, "3. Thinking is a joy, and your mind often runs ahead of the crowd."},
         {8, 16, "4. Now and then you leave company behind for some hours alone,"},
         {8, 17, "   and you return to it with a clearer view of things."},
@@ -122,7 +122,7 @@ const std::vector<Keyed> pec_date_f5 = {
     {5, {
         {8, 11, "1. Born on the 5th, you are quick in mind and quick on your feet."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. Learning comes by doing, and a setback is shaken off with ease."},
+        {8, 14, "2. Learning comes by doing, and setbacks roll off you with ease."},
         {8, 16, "3. Many interests run side by side, and each one teaches something."},
     }},
     {14, {
@@ -200,7 +200,7 @@ const std::vector<Keyed> pec_date_f8 = {
     }},
     {26, {
         {8, 10, "1. Born on the 26th, you are earnest, patient and strong of will."},
-        {8, 11, "   Heavy work is taken on without complaint and seen through."},
+        {8, 11, "   Heavy work holds no fear for you, and you see it through."},
         {8, 13, "2. Twenty-six is a warning about partners: choose them slowly."},
         {8, 15, "3. Quick gains from chance are not for you. Rewards may come late,"},
         {8, 16, "   yet steady work and patience are what win them in the end."},
@@ -212,13 +212,13 @@ const std::vector<Keyed> pec_date_f9 = {
     {9, {
         // The layout leaves row 15 empty, so the point's first line ends a sentence.
         {8, 12, "1. People born on the 9th have courage to spare and energy to match."},
-        {8, 14, "2. A friend in trouble is defended at any cost, and in a flash."},
+        {8, 14, "2. For a friend in trouble you will stand up at once, at any cost."},
         {8, 16, "   That speed of heart is the gift of Mars, and friends remember it."},
     }},
     {18, {
         {8, 12, "1. Born on the 18th, you are bold and tireless, and seldom give up."},
         {8, 14, "2. Tradition links eighteen with worldly struggle and family strife."},
-        {8, 16, "3. It also warns of deceit; a calm reply serves you well then."},
+        {8, 16, "3. It also warns of deceit, so weigh fair words before trusting them."},
     }},
     {27, {
         {8, 12, "1. People born on the 27th are spirited, brave and eager for action."},

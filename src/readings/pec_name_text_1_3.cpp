@@ -30,7 +30,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 9, "   in your plans."},
         {8, 11, "4. Aims prosper when they are followed with steady determination"},
         {8, 12, "   and the goal is kept in clear view."},
-        {8, 14, "5. Share your light generously; pride is the one cloud to dim it."},
+        {8, 14, "5. Share your light generously, and it comes back to you many times."},
     }},
     {28, {
         {8, 3, "1. Your name adds up to 28, a number of contradictions."},

@@ -37,7 +37,7 @@ const std::vector<Keyed> pec_name_f4 = {
     }},
     {31, {
         {8, 10, "1. Your name adds up to 31, the number of the self-contained mind."},
-        {8, 12, "2. Plans are kept to yourself and carried out alone."},
+        {8, 12, "2. You keep your plans to yourself and carry them out alone."},
         {8, 14, "3. Few people truly know you, yet those who do are loyal friends."},
         {8, 16, "4. Solitude gives time to think things through; still, leave"},
         {8, 17, "   the door open to those who want to help."},
@@ -214,7 +214,7 @@ const std::vector<Keyed> pec_name_f6 = {
     }},
     {42, {
         {8, 10, "1. Your name adds up to 42, read as 24: affection and good support."},
-        {8, 12, "2. Family and friends are cared for deeply, and they stand by you."},
+        {8, 12, "2. Family and friends, cared for deeply, stand by you in turn."},
         {8, 14, "3. A taste for beauty may find its way into music, art or a home."},
     }},
     {51, {
@@ -233,7 +233,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 10, "1. Your name adds up to 69, whose digits make 15, a number of charm."},
         {8, 12, "2. Warm and persuasive, you are someone people open their hearts to."},
         {8, 14, "3. The fire of 9 in your name gives gentleness a brave, loyal side."},
-        {8, 16, "4. Loved ones are defended with spirit, and peace is made again fast."},
+        {8, 16, "4. Quick to defend loved ones, you are just as quick to make peace."},
     }},
     {78, {
         {8, 10, "1. Your name adds up to 78, where the vision of 7"},

@@ -52,7 +52,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Your name adds up to 61, and tradition reads it as 43, upheaval."},
         {8, 12, "2. Its digits, 6 and 1, lend warmth of heart and a firm will"},
         {8, 13, "   to a searching, dreamy nature."},
-        {8, 15, "3. Disputes are weathered by keeping to your own quiet principles."},
+        {8, 15, "3. In a quarrel, your own quiet principles carry you through."},
     }},
     {70, {
         {8, 10, "1. Your name adds up to 70, which takes its meaning from 43: unrest."},
@@ -99,7 +99,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 10, "1. Your name adds up to 17, the star, a sign of peace and love."},
         {8, 12, "2. Steady work may win you a reputation that is remembered"},
         {8, 13, "   long after the work itself is finished."},
-        {8, 15, "3. Trials are overcome by quiet persistence, and the reward comes"},
+        {8, 15, "3. Quiet persistence overcomes trials, and the reward comes"},
         {8, 16, "   in the later part of life."},
     }},
     {26, {
