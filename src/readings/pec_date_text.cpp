@@ -11,8 +11,8 @@ namespace readings {
 const std::vector<Keyed> pec_date_f1 = {
     {1, {
         {8, 10, "1. People born on the 1st carry the Sun's own number at its purest."},
-        {8, 12, "2. Taking the lead comes by nature, and you seldom wait for leave."},
-        {8, 14, "3. Firm views and a will of your own are yours. You work best"},
+        {8, 12, "2. Leading comes naturally, and you seldom wait for anyone's leave."},
+        {8, 14, "3. Your views are firm and your will is your own. You work best"},
         {8, 15, "   when nobody stands over you handing out orders."},
         {8, 17, "4. Ambition wakes early, and new ideas come to you readily;"},
         {8, 18, "   you want to see them carried out in your own way."},
@@ -74,8 +74,8 @@ const std::vector<Keyed> pec_date_f3 = {
     {12, {
         {8, 10, "1. Born on the 12th, you are conscientious and like order about you."},
         {8, 12, "2. Twelve is the number of sacrifice: others' plans often come first."},
-        {8, 14, "3. Others admire how much you carry for them; let them not lean"},
-        {8, 15, "   on you too hard; your own hopes need your strength as well."},
+        {8, 14, "3. Others admire how much you carry for them, but do not let them"},
+        {8, 15, "   lean too hard, for your own hopes need your strength as well."},
     }},
     {21, {
         {8, 12, "1. Discipline, pride and hard work mark those born on the 21st."},
@@ -96,7 +96,7 @@ const std::vector<Keyed> pec_date_f4 = {
     {4, {
         {8, 12, "1. People born on the 4th turn a question over to see its other side."},
         {8, 14, "2. A rule has to make sense to you before you will keep it."},
-        {8, 16, "3. The circle of friends is small, and each of them is true for life."},
+        {8, 16, "3. Your circle of friends is small, and each friend is true for life."},
     }},
     {13, {
         {8, 10, "1. Born on the 13th, you are unconventional and full of surprises."},
@@ -111,7 +111,7 @@ const std::vector<Keyed> pec_date_f4 = {
         {8, 16, "4. Weigh a fine promise well, and ask for proof before relying on it."},
     }},
     {31, {
-        {8, 12, "1. The 31st gives an original mind and a strongly self-contained one."},
+        {8, 12, "1. The 31st brings an original mind that keeps its own counsel."},
         {8, 14, "2. You follow your own road, even if you must walk it alone."},
         {8, 16, "3. Skill in organising is yours, and your few friends stay for years."},
     }},
@@ -180,7 +180,7 @@ const std::vector<Keyed> pec_date_f7 = {
     {25, {
         {8, 12, "1. People born on the 25th are deep thinkers with a mystical streak."},
         {8, 14, "2. Hard times make you stronger, and experience is your best teacher."},
-        {8, 16, "3. Time alone is a need, often met near water or abroad."},
+        {8, 16, "3. You need time alone, and often find it near water or abroad."},
     }},
 };
 
@@ -195,7 +195,7 @@ const std::vector<Keyed> pec_date_f8 = {
         {8, 10, "1. Born on the 17th, you are steady and very hard to discourage."},
         {8, 12, "2. Seventeen is the number of the star. What you build with patience"},
         {8, 13, "   keeps your name alive long after the work itself is done."},
-        {8, 15, "3. Loyal and deep in feeling, you rarely show it."},
+        {8, 15, "3. Loyal and deep in feeling, you rarely let either show."},
         {8, 17, "4. Peace and love can grow in your life as the years go on."},
     }},
     {26, {
