@@ -22,7 +22,7 @@ jobs="$(nproc)"
 ((jobs > 8)) && jobs=8
 
 case "$what" in
-  web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core) ;;
+  web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core python3-fonttools woff2) ;;
   *) packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
 esac
 case "$what" in
