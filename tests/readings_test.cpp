@@ -1,5 +1,7 @@
 // The readings menu, the page frame and the readings drawn on it.
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "numbers/numbers.h"
 #include "readings/frame.h"
@@ -85,6 +87,50 @@ TEST_F(ReadingsTest, MenuTakesTheSummaryColoursFirstAndWhiteAfterAReading) {
     menu1();
     EXPECT_EQ(first, 6);
     EXPECT_EQ(later, 15);
+}
+
+TEST_F(ReadingsTest, MenuShowsEveryLineAtItsPlaceAndInItsColour) {
+    struct Line {
+        int col, row;
+        const char* text;
+        int attr;  // -1: standard output, the colour of the screen clear
+    };
+    const std::string rule(28, '-');
+    const Line lines[] = {
+        {26, 2, rule.c_str(), -1},
+        {26, 3, "N  U  M  E  R  O  L  O  G  Y", 0x8A},
+        {26, 4, rule.c_str(), -1},
+        {28, 6, " 1. General character", -1},
+        {28, 8, " 2. Body-disease", -1},
+        {28, 10, " 3. Marriage life", -1},
+        {28, 12, " 4. Date characteristics ", -1},
+        {28, 14, " 5. Name characteristics ", -1},
+        {28, 16, " 6. Lucky dates", -1},
+        {28, 18, " 7. Colors", -1},
+        {28, 20, " 8. Stone", -1},
+        {28, 22, " 9. Exit", -1},
+        {30, 24, "Enter your choice :", 9},
+    };
+    // The frame's corners, and the blanks just outside them.
+    const std::tuple<int, int, int> frame[] = {
+        {26, 5, 0xC9}, {53, 5, 0xBB}, {26, 23, 0xC8}, {53, 23, 0xBC}, {27, 5, 0xCD}, {26, 6, 0xBA},
+        {25, 5, ' '},  {54, 5, ' '},  {26, 24, ' '},  {54, 23, ' '},
+    };
+    std::vector<platform::TextScreen> drawn;
+    term.on_present = [&](const platform::TextScreen& s) {
+        // The menu drawn, before a reply echoes after the prompt.
+        if (s.row_text(3).find("N  U  M") != std::string::npos && s.cell(49, 24).ch == ' ') drawn.push_back(s);
+    };
+    con::textattr(6);  // as the summary leaves it
+    term.type("3\n \n9\n");
+    menu1();
+    ASSERT_GE(drawn.size(), 2u);
+    const std::pair<const platform::TextScreen*, int> showings[] = {{&drawn.front(), 6}, {&drawn.back(), 15}};
+    for (auto [screen, clear] : showings) {
+        SCOPED_TRACE(clear);
+        for (const Line& l : lines) EXPECT_TRUE(shows(*screen, l.col, l.row, l.text, l.attr < 0 ? clear : l.attr));
+        for (auto [col, row, ch] : frame) EXPECT_EQ(screen->cell(col, row).ch, ch) << col << ", " << row;
+    }
 }
 
 TEST_F(ReadingsTest, EmptyFrameShowsTheHeadingAndTakesOneKey) {
@@ -312,10 +358,8 @@ const StoneRow by_name_number[9] = {
 TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWritten) {
     // Shows `s` at (27, row) in `attr`, the cell after it untouched.
     auto expect_line = [this](int row, const char* s, int attr) {
-        std::string t(s);
-        EXPECT_EQ(text(27, row, static_cast<int>(t.size())), t) << "row " << row;
-        for (int c = 27; c < 27 + static_cast<int>(t.size()); ++c) EXPECT_EQ(attr_at(c, row), attr) << "row " << row;
-        int after = 27 + static_cast<int>(t.size());
+        EXPECT_TRUE(shows(con::screen(), 27, row, s, attr));
+        int after = 27 + static_cast<int>(std::strlen(s));
         EXPECT_EQ(cell(after, row).ch, after == 60 ? 0xBA : ' ') << "row " << row;
     };
     for (short key = 1; key <= 9; ++key) {
