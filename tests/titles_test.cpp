@@ -116,21 +116,16 @@ TEST_F(TitlesTest, EachCreditLineShowsAtItsPlaceInItsColourBeforeItsOwnPause) {
     pauses.push_back(1300);
     ASSERT_EQ(term.pauses, pauses);
 
-    auto shows = [](const platform::TextScreen& s, const Line& l) {
-        if (s.row_text(l.row).substr(l.col - 1, l.text.size()) != l.text) return false;
-        for (std::size_t i = 0; i < l.text.size(); ++i)
-            if (s.cell(l.col + static_cast<int>(i), l.row).attr != l.attr) return false;
-        return true;
-    };
     std::size_t pause = 0;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         const Line& l = lines[i];
         SCOPED_TRACE(l.text);
         // A line's pause starts with that line shown and the next one not yet.
         const platform::TextScreen& s = at_pause[pause];
-        EXPECT_TRUE(shows(s, l));
+        EXPECT_TRUE(shows(s, l.col, l.row, l.text, l.attr));
         if (i + 1 < std::size(lines) && !lines[i + 1].text.empty()) {
-            EXPECT_FALSE(shows(s, lines[i + 1]));
+            const Line& next = lines[i + 1];
+            EXPECT_FALSE(shows(s, next.col, next.row, next.text, next.attr));
         }
         if (l.pause_ms) ++pause;
     }
