@@ -91,15 +91,15 @@ TEST_F(DriverTest, ReportStaysLockedUntilTheEndOfDelivery) {
     close(fd);
 }
 
-// What only Unix puts in the report's place while the delivery question waits: a
-// FIFO (which would block a reader for good) or a symbolic link, to another file or
-// to this very report under another name. The question says the file is another
-// now; M and P still give the report written for this customer, never what the
-// name leads to.
+// What only Unix does to the report while the delivery question waits: removes it
+// at once although the program holds it, or puts a FIFO (which would block a
+// reader for good) or a symbolic link in its place, to another file or to this
+// very report under another name. The question says so; M and P still give the
+// report written for this customer, never what the name leads to.
 TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
-    enum class Change { fifo, link_to_other, link_to_this_report };
+    enum class Change { removed, fifo, link_to_other, link_to_this_report };
     const std::string report = crlf(summary_part + trailer());
-    for (Change change : {Change::fifo, Change::link_to_other, Change::link_to_this_report}) {
+    for (Change change : {Change::removed, Change::fifo, Change::link_to_other, Change::link_to_this_report}) {
         SCOPED_TRACE(static_cast<int>(change));
         for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
         (void)report::take_problem(SIZE_MAX);
@@ -118,6 +118,10 @@ TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
             if (!q || again) return;  // once per question
             bottoms.push_back(s.row_text(25));
             if (bottoms.size() > 1) return;
+            if (change == Change::removed) {
+                std::filesystem::remove("Data.txt");
+                return;
+            }
             std::filesystem::rename("Data.txt", "kept.txt");
             if (change == Change::fifo) mkfifo("Data.txt", 0644);
             if (change == Change::link_to_other) {
@@ -133,7 +137,9 @@ TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
         consultation();
         alarm(0);
         ASSERT_EQ(bottoms.size(), 2u);
-        EXPECT_EQ(bottoms[1].substr(0, 79), "Data.txt in the folder is now another file; M and P give this customer's report");
+        EXPECT_EQ(bottoms[1].substr(0, 79), change == Change::removed
+                                                 ? "Data.txt has been removed from the folder; M and P give this customer's report "
+                                                 : "Data.txt in the folder is now another file; M and P give this customer's report");
         EXPECT_TRUE(paged);
         EXPECT_FALSE(secret_seen);
         ASSERT_EQ(term.printed.size(), 1u);

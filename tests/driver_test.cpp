@@ -161,7 +161,7 @@ TEST_F(DriverTest, KeysTypedWhilePrintingAnswerNoQuestion) {
 // M shows and P prints the report written for this customer, and the question
 // says on its bottom line what has become of the file.
 TEST_F(DriverTest, DeliveryGivesThisCustomersReportWhateverTheFolderHolds) {
-    enum class Change { none, renamed_over, removed, second_consultation, folder, written_over };
+    enum class Change { none, renamed_over, moved_away, second_consultation, folder, written_over };
     struct Case {
         Change change;
         const char* notice;  // the bottom line of the question asked again
@@ -170,7 +170,7 @@ TEST_F(DriverTest, DeliveryGivesThisCustomersReportWhateverTheFolderHolds) {
     const Case cases[] = {
         {Change::none, ""},
         {Change::renamed_over, "Data.txt in the folder is now another file;"},
-        {Change::removed, "Data.txt has been removed from the folder;"},
+        {Change::moved_away, "Data.txt has been removed from the folder;"},
         {Change::second_consultation, "Data.txt in the folder is now another file;"},
         {Change::folder, "Data.txt in the folder is now another file;"},
         {Change::written_over, "Data.txt has been written over;"},
@@ -199,13 +199,14 @@ TEST_F(DriverTest, DeliveryGivesThisCustomersReportWhateverTheFolderHolds) {
             const char* other = "\r\n\tNAME : SOMEONE ELSE\r\n";
             switch (c.change) {
             case Change::none: break;
-            case Change::renamed_over:
+            case Change::renamed_over:  // Windows lets a held file be moved, not replaced
+                std::filesystem::rename("Data.txt", "moved.txt");
                 std::ofstream("other.txt", std::ios::binary) << other;
                 std::filesystem::rename("other.txt", "Data.txt");
                 break;
-            case Change::removed: std::filesystem::remove("Data.txt"); break;
+            case Change::moved_away: std::filesystem::rename("Data.txt", "moved.txt"); break;
             case Change::second_consultation:
-                std::filesystem::remove("Data.txt");
+                std::filesystem::rename("Data.txt", "moved.txt");
                 ASSERT_TRUE(platform::open_report("Data.txt", second));
                 ASSERT_TRUE(second.write_all(other));
                 break;

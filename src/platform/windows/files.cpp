@@ -22,9 +22,14 @@ constexpr DWORD lock_offset_low = 0xFFFFFFF0;
 
 HANDLE as_handle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
 
+#ifndef ERROR_DIRECTORY_NOT_SUPPORTED
+#define ERROR_DIRECTORY_NOT_SUPPORTED 336L
+#endif
+
 // The system's own words for a failure ("Access is denied"), without the full
 // stop and line break FormatMessage ends them with: the caller frames them.
-std::string system_words(DWORD err) {
+// Empty when the system has no text for it.
+std::string system_text(DWORD err) {
     wchar_t buf[512];
     DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err,
                              MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), buf, 512, nullptr);
@@ -33,15 +38,24 @@ std::string system_words(DWORD err) {
                            nullptr);
     std::string m = windows::narrow(std::wstring_view(buf, n));
     while (!m.empty() && (m.back() == '\n' || m.back() == '\r' || m.back() == '.' || m.back() == ' ')) m.pop_back();
-    if (m.empty()) m = "Error " + std::to_string(err);
     return m;
+}
+
+std::string system_words(DWORD err) {
+    std::string m = system_text(err);
+    return m.empty() ? "Error " + std::to_string(err) : m;
 }
 
 FileStatus from_error(DWORD err) { return {FileStatus::failed, system_words(err)}; }
 
 FileStatus is_a_link() { return {FileStatus::link, "Is a symbolic link"}; }
-// What Windows itself says when a folder is asked for what only a file can do.
-FileStatus is_a_directory() { return {FileStatus::not_regular, system_words(ERROR_DIRECTORY_NOT_SUPPORTED)}; }
+// What Windows itself says when a folder is asked for what only a file can do; a
+// system without that text (wine) has its words for what opening one as a file
+// meets, a denied access.
+FileStatus is_a_directory() {
+    std::string m = system_text(ERROR_DIRECTORY_NOT_SUPPORTED);
+    return {FileStatus::not_regular, m.empty() ? system_words(ERROR_ACCESS_DENIED) : m};
+}
 
 // Why an open failed: the attributes of the name pick the clearest words.
 FileStatus open_failure(const std::wstring& path, DWORD err) {
