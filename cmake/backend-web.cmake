@@ -26,7 +26,7 @@ target_link_options(numerology_backend INTERFACE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_NAME=createNumerology -sENVIRONMENT=web
   -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
-  -lidbfs.js "--pre-js=${web_dir}/files.pre.js")
+  "--pre-js=${web_dir}/files.pre.js")
 set_property(TARGET numerology_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS "${web_dir}/files.pre.js")
 
 # The program lands in the page folder (it is defined after this file is read).
@@ -40,6 +40,7 @@ set(page_files
   "${PROJECT_SOURCE_DIR}/web/page/index.html"
   "${PROJECT_SOURCE_DIR}/web/page/page.css"
   "${PROJECT_SOURCE_DIR}/web/page/page.js"
+  "${PROJECT_SOURCE_DIR}/web/page/storage.js"
   "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/lib/xterm.js"
   "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/css/xterm.css"
   "${NUMEROLOGY_WEB_FONT}")

@@ -301,6 +301,7 @@
     },
     tone(hz) { tone(hz); },
     print(text) { return printReport(text); },
+    files: window.numerologyFiles,  // where the files are kept (storage.js)
   };
 
   function moduleConfig() {
@@ -444,6 +445,7 @@
     cell: cellAt,
     file,
     settled,
+    stored() { return current && current.filesStored ? current.filesStored() : Promise.resolve(); },
     get state() { return state; },
     get width() { return shown.width; },
     get printed() { return printedText; },
