@@ -41,6 +41,8 @@ set(page_files
   "${PROJECT_SOURCE_DIR}/web/page/page.css"
   "${PROJECT_SOURCE_DIR}/web/page/page.js"
   "${PROJECT_SOURCE_DIR}/web/page/storage.js"
+  "${PROJECT_SOURCE_DIR}/web/page/offline.js"
+  "${PROJECT_SOURCE_DIR}/web/page/manifest.webmanifest"
   "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/lib/xterm.js"
   "${NUMEROLOGY_WEB_MODULES}/@xterm/xterm/css/xterm.css"
   "${NUMEROLOGY_WEB_FONT}")
@@ -56,3 +58,22 @@ add_custom_command(OUTPUT "${page_dir}/DejaVuSansMono-LICENSE.txt"
                    DEPENDS "${NUMEROLOGY_WEB_FONT_LICENSE}" VERBATIM)
 list(APPEND page_outputs "${page_dir}/DejaVuSansMono-LICENSE.txt")
 add_custom_target(numerology_page ALL DEPENDS ${page_outputs})
+
+# Last, once everything is in the page folder: the icons, the service worker with
+# the list of the page's files, and the gzip copies the server sends (web/pack.js).
+# It runs on every build; files whose bytes do not change keep their dates.
+find_program(NUMEROLOGY_NODE NAMES node nodejs REQUIRED DOC "node, for web/pack.js")
+add_custom_target(numerology_pack ALL
+  COMMAND "${NUMEROLOGY_NODE}" "${PROJECT_SOURCE_DIR}/web/pack.js" "${page_dir}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/web/pack.js" "${PROJECT_SOURCE_DIR}/web/page/sw.js" VERBATIM)
+# After every target of the build that is built by default, whatever it puts there.
+function(numerology_pack_last)
+  get_property(targets DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT t STREQUAL "numerology_pack" AND NOT excluded)
+      add_dependencies(numerology_pack ${t})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL numerology_pack_last)
