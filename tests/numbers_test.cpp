@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <tuple>
 
 #include "numbers/numbers.h"
 #include "numbers_fixture.h"
@@ -216,6 +217,41 @@ TEST_F(NumbersTest, SummaryColoursFollowTheSeededGenerator) {
         EXPECT_EQ(text(15, 18, 30), "Nuteral Number      : 3, 8, 9.");
         EXPECT_EQ(text(15, 20, 24), "Unfavourable Number : 2.");
     }
+}
+
+TEST_F(NumbersTest, SummaryShowsEveryLineAtItsPlaceOnAWhiteClearedScreen) {
+    std::strcpy(custname, "ASHA DEVI");
+    nn1 = 8;
+    term.type("05-03-1980\nN\n ");
+    platform::TextScreen summary;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(8).find("your Numbers") != std::string::npos) summary = s;
+    };
+    number();
+    platform::Random r;
+    r.seed(static_cast<unsigned>(term.now()));
+    int heading = r.next() % 13;
+    if (heading == 0) heading = 13;
+    const int lines = heading + 1;
+    const std::tuple<int, const char*, int> rows[] = {
+        {8, "Mr/Mrs 'ASHA DEVI' your Numbers are :-", heading},
+        {10, "Name Number   : 8 ( for lucky clolrs )", lines},
+        {12, "Birth Number  : 5 ( for marriage Matching )", lines},
+        {14, "Fate Number   : 8 ( also for marriage Matching )", lines},
+        {16, "Friendly Number     : 1, 4, 5, 6, 7.", lines},
+        {18, "Nuteral Number      : 3, 8, 9.", lines},
+        {20, "Unfavourable Number : 2.", lines},
+    };
+    for (auto [row, text, attr] : rows) EXPECT_TRUE(shows(summary, 15, row, text, attr));
+    // The frame on rows 7 to 21, columns 12 to 68, in the white of the screen clear.
+    const std::tuple<int, int, int> frame[] = {{12, 7, 0xC9}, {68, 7, 0xBB}, {12, 21, 0xC8}, {68, 21, 0xBC},
+                                               {13, 7, 0xCD}, {12, 8, 0xBA}, {69, 7, ' '},  {12, 22, ' '}};
+    for (auto [col, row, ch] : frame) {
+        EXPECT_EQ(summary.cell(col, row).ch, ch) << col << ", " << row;
+        EXPECT_EQ(summary.cell(col, row).attr, 15) << col << ", " << row;
+    }
+    EXPECT_EQ(summary.cell(1, 1).attr, 15);
+    EXPECT_EQ(summary.cell(40, 24).attr, 15);
 }
 
 TEST_F(NumbersTest, LongNameRunsOverTheFrameAndWraps) {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "headless_fixture.h"
+#include "platform/random.h"
 #include "settings.h"
 #include "titles/titles.h"
 
@@ -35,6 +36,32 @@ TEST_F(TitlesTest, ShowerRunsTwoHundredStepsThenTheBlinkingTitle) {
             EXPECT_FALSE(k.ch == '9');
         }
     EXPECT_GT(digits, 100);  // some land on others, none outside the digit range
+}
+
+TEST_F(TitlesTest, ShowerDrawsColourRowColumnAndDigitInThatOrder) {
+    // The shower by its rule, from the generator's start-up state: a colour 0 to
+    // 14, a row 0 to 23 and a column 0 to 39 (a 0 leaves the cursor after the last
+    // digit), then a digit 0 to 8.
+    platform::Random r;
+    platform::TextScreen want;
+    want.set_mode(0);
+    for (int step = 0; step < 200; ++step) {
+        want.set_attr(static_cast<std::uint8_t>(r.below(15)));
+        int row = r.below(24);
+        int col = r.below(40);
+        want.gotoxy(col, row);
+        want.put(static_cast<unsigned char>('0' + r.below(9)), true);
+    }
+    title1();
+    for (int row = 1; row <= 25; ++row) {
+        for (int col = 1; col <= 40; ++col) {
+            if (row == 12 && col >= 17 && col <= 26) continue;  // the title
+            EXPECT_EQ(cell(col, row).ch, want.cell(col, row).ch) << col << ", " << row;
+            if (want.cell(col, row).ch != ' ') {
+                EXPECT_EQ(cell(col, row).attr, want.cell(col, row).attr) << col << ", " << row;
+            }
+        }
+    }
 }
 
 TEST_F(TitlesTest, ShowerIsTheSameAtEveryStart) {
