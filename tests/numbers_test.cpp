@@ -130,6 +130,35 @@ TEST_F(NumbersTest, NameScreenTypesThePromptAndEchoesInCapitals) {
     EXPECT_EQ(cell(79, 13).ch, 0xBC);
 }
 
+TEST_F(NumbersTest, DateScreenTypesItsPromptAndAsksForCorrections) {
+    std::strcpy(custname, "RAM");
+    nn1 = 7;
+    con::textattr(0x1E);  // whatever the screen before left
+    term.type("05-03-1980\nN\n ");
+    platform::TextScreen asked;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(12).find("(Y/N):N") != std::string::npos) asked = s;
+    };
+    number();
+    // 36 prompt characters at 50 ms, each with the 19 Hz tone, then the tone off.
+    ASSERT_GE(term.pauses.size(), 36u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(term.pauses[i], 50);
+    ASSERT_GE(term.tones.size(), 37u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(term.tones[i].hz, 19);
+    EXPECT_EQ(term.tones[36].hz, 0);
+    EXPECT_EQ(term.tones[36].at_ms, 36 * 50);
+    EXPECT_TRUE(shows(asked, 15, 3, " ENTER DATE OF BIRTH (DD-MM-YYYY) : ", 11));
+    EXPECT_TRUE(shows(asked, 56, 3, "05-03-1980", 15));  // echoed in the cleared screen's colours
+    EXPECT_TRUE(shows(asked, 20, 12, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):", 0x8D));
+    // The frame on rows 2 to 4, columns 1 to 79, cleared and drawn in white.
+    const std::tuple<int, int, int> frame[] = {{1, 2, 0xC9}, {79, 2, 0xBB}, {1, 4, 0xC8}, {79, 4, 0xBC},
+                                               {2, 2, 0xCD}, {1, 3, 0xBA}, {80, 2, ' '}, {1, 5, ' '}, {1, 1, ' '}};
+    for (auto [col, row, ch] : frame) {
+        EXPECT_EQ(asked.cell(col, row).ch, ch) << col << ", " << row;
+        EXPECT_EQ(asked.cell(col, row).attr, 15) << col << ", " << row;
+    }
+}
+
 TEST_F(NumbersTest, KeysTypedDuringThePromptAreKept) {
     term.type("RAM\n", 100);  // arrives while the prompt is still being typed out
     term.type("N\n", 5000);
