@@ -25,7 +25,7 @@ jobs="${JOBS:-$(nproc)}"  # JOBS=... as for .ci/sanitize
 ((jobs > 8)) && jobs=8
 
 case "$what" in
-  web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core) ;;
+  web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core python3-fonttools woff2) ;;
   *) packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
 esac
 case "$what" in
