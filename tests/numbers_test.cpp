@@ -369,6 +369,19 @@ TEST_F(NumbersTest, ReportAndLogBytesForOneCustomer) {
                    "\t\t\t--------------\n"));
 }
 
+TEST_F(NumbersTest, DateTextNamesEveryWeekdayAndMonth) {
+    // Moments in UTC, the fixture's zone: each weekday and each month at least once.
+    const std::pair<long long, const char*> cases[] = {
+        {1073174400LL, "Sun Jan 04 00:00:00 2004\n"}, {1075712707LL, "Mon Feb 02 09:05:07 2004\n"},
+        {1078927629LL, "Wed Mar 10 14:07:09 2004\n"}, {1081295999LL, "Tue Apr 06 23:59:59 2004\n"},
+        {1083844801LL, "Thu May 06 12:00:01 2004\n"}, {1086310923LL, "Fri Jun 04 01:02:03 2004\n"},
+        {1088850030LL, "Sat Jul 03 10:20:30 2004\n"}, {1091336767LL, "Sun Aug 01 05:06:07 2004\n"},
+        {936868149LL, "Thu Sep 09 09:09:09 1999\n"},  {1793470800LL, "Sat Oct 31 18:20:00 2026\n"},
+        {975542459LL, "Thu Nov 30 00:00:59 2000\n"},  {2145337627LL, "Fri Dec 25 07:07:07 2037\n"},
+    };
+    for (auto [t, text] : cases) EXPECT_EQ(report::date_text(static_cast<std::time_t>(t)), text) << t;
+}
+
 TEST_F(NumbersTest, SecondCustomerEmptiesTheReportAndGrowsTheLog) {
     term.type("RAM\nN\n05-03-1980\nN\n ");
     term.type("SITA\nN\n12-12-2012\nN\n ", 60000);
