@@ -2,9 +2,13 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "numbers/numbers.h"
 #include "numbers_fixture.h"
+#include "platform/keydecode.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 
 namespace {
@@ -37,6 +41,28 @@ TEST(Relations, ListsAsTheyAreShown) {
     EXPECT_STREQ(relations(3).friendly, "1, 2, 3 ,9.");
     EXPECT_STREQ(relations(5).neutral, "3, 8, 9.");
     EXPECT_STREQ(relations(8).unfavourable, "1, 2, 9.");
+}
+
+TEST(Relations, EveryBirthNumberHasItsThreeListsLetterForLetter) {
+    // The relations table as the consultation has always shown it, odd spacing included.
+    const Relations table[9] = {
+        {"1, 2, 3, 9.", "4, 5, 7.", "6, 8."},
+        {"1, 2, 5.", "3, 6, 8, 9.", "4, 7."},
+        {"1, 2, 3 ,9.", "8.", "4, 5, 6, 7."},
+        {"4, 5, 6, 7, 8.", "9.", "1, 2, 3."},
+        {"1, 4, 5, 6, 7.", "3, 8, 9.", "2."},
+        {"4, 5, 6, 7, 8.", "3, 9.", "1, 2."},
+        {"5, 6, 7, 4.", "1, 2, 8, 9.", "3."},
+        {"4, 5, 6, 7.", "3, 8.", "1, 2, 9."},
+        {"1, 2, 3, 9.", "4, 6, 7, 8.", "5."},
+    };
+    for (int birth = 1; birth <= 9; ++birth) {
+        SCOPED_TRACE(birth);
+        const Relations& want = table[birth - 1];
+        EXPECT_STREQ(relations(birth).friendly, want.friendly);
+        EXPECT_STREQ(relations(birth).neutral, want.neutral);
+        EXPECT_STREQ(relations(birth).unfavourable, want.unfavourable);
+    }
 }
 
 struct NameCase {
@@ -81,6 +107,61 @@ TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
         // Refused and corrected entries leave nothing: one title, one name line.
         EXPECT_EQ(slurp("Data.txt"), crlf(title + "\n\n\tNAME : " + custname));
     }
+}
+
+// What a terminal sends for a name the PC character set cannot hold, through the
+// decoder every system shares: the name is refused as José is, never shortened.
+TEST_F(NumbersTest, NameWithCharactersThePcLacksIsRefused) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> reads;  // the bytes as they came, read by read
+        const char* echo;                // the field when the refusal shows
+    };
+    const Case cases[] = {
+        {"e acute, as today", {"Jos\xC3\xA9"}, "Jos\x82"},  // the PC's own é
+        {"L with stroke", {"\xC5\x81ukasz Nowak"}, "?ukasz Nowak"},
+        {"emoji", {"John \xF0\x9F\x98\x80"}, "John ?"},
+        {"combining diaeresis", {"Zoe\xCC\x88 Smith"}, "Zoe? Smith"},
+        {"right-to-left mark", {"John\xE2\x80\x8FSmith"}, "John?Smith"},
+        {"invalid bytes", {"Jo\xFF\xFEhn"}, "Jo??hn"},
+        {"a letter split across reads", {"\xC5", "\x81ukasz"}, "?ukasz"},
+        {"an emoji in four reads", {"Jo", "\xF0", "\x9F\x98", "\x80hn"}, "Jo?hn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        con::install(term = platform::Headless());
+        std::string echo;
+        seen = 0;
+        term.on_present = [&](const platform::TextScreen& s) {
+            if (s.row_text(12).substr(19, 28) == " PLEASE GIVE ALPHABETS ONLY " && s.cell(20, 12).attr == 0x8C) {
+                if (seen++ == 0) echo = s.row_text(5).substr(24, std::string(c.echo).size());
+            }
+        };
+        platform::KeyDecoder decoder;
+        for (const std::string& r : c.reads) {
+            decoder.feed(r);
+            while (decoder.ready()) term.press(decoder.take());
+        }
+        term.type("\n RAM\nN\n");  // Enter, the key after the refusal, then a good name
+        name();
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(echo, c.echo);
+        EXPECT_STREQ(custname, "RAM");
+        EXPECT_EQ(nn2, 7);
+        finish_report();
+        EXPECT_EQ(slurp("Data.txt"), crlf(title + "\n\n\tNAME : RAM"));
+    }
+}
+
+// A character the PC lacks is no digit and no yes: at the correction question it
+// answers no, as any other character does.
+TEST_F(NumbersTest, CharacterThePcLacksIsNoYes) {
+    term.type("RAM\n");
+    term.press(key::foreign);
+    term.type("\n");
+    name();
+    EXPECT_STREQ(custname, "RAM");
+    EXPECT_EQ(text(20, 12, 39), "IF ANY CORRECTIONS IN YOUR NAME (Y/N):?");
 }
 
 TEST_F(NumbersTest, NameScreenTypesThePromptAndEchoesInCapitals) {

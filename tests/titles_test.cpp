@@ -79,6 +79,60 @@ TEST_F(TitlesTest, CreditsTakeFourteenPointThreeSecondsWhateverIsTyped) {
     EXPECT_EQ(attr_at(12, 14), 0x0E);
 }
 
+TEST_F(TitlesTest, EachCreditLineShowsAtItsPlaceInItsColourBeforeItsOwnPause) {
+    struct Line {
+        int col, row;
+        std::string text;
+        int attr;
+        int pause_ms;  // 0: the underline follows at once
+    };
+    const Line lines[] = {
+        {5, 5, " The following Concepts and", 0x01, 1300},
+        {5, 7, "   Messages had extracted ", 0x02, 1300},
+        {5, 9, " from the book of Numerology. ", 0x03, 1300},
+        {5, 11, "         Written by ", 0x05, 1300},
+        {5, 13, settings::author_line, 0x84, 2300},
+        {12, 4, "program done by ", 0x03, 1000},
+        {12, 8, settings::programmer[0], 0x01, 1000},
+        {12, 10, settings::programmer[1], 0x05, 1000},
+        {12, 12, settings::programmer[2], 0x06, 1000},
+        {12, 14, settings::programmer[3], 0x0E, 0},
+    };
+    // The screen as it stood when each pause began.
+    std::vector<platform::TextScreen> at_pause;
+    platform::TextScreen last;
+    term.on_present = [&](const platform::TextScreen& s) {
+        while (at_pause.size() < term.pauses.size()) at_pause.push_back(last);
+        last = s;
+    };
+    con::textmode(0);
+    author();
+    while (at_pause.size() < term.pauses.size()) at_pause.push_back(last);
+
+    std::vector<int> pauses;
+    for (const Line& l : lines)
+        if (l.pause_ms) pauses.push_back(l.pause_ms);
+    pauses.insert(pauses.end(), 15, 100);  // the underline
+    pauses.push_back(1300);
+    ASSERT_EQ(term.pauses, pauses);
+
+    std::size_t pause = 0;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const Line& l = lines[i];
+        SCOPED_TRACE(l.text);
+        // A line's pause starts with that line shown and the next one not yet.
+        const platform::TextScreen& s = at_pause[pause];
+        EXPECT_TRUE(shows(s, l.col, l.row, l.text, l.attr));
+        if (i + 1 < std::size(lines) && !lines[i + 1].text.empty()) {
+            const Line& next = lines[i + 1];
+            EXPECT_FALSE(shows(s, next.col, next.row, next.text, next.attr));
+        }
+        if (l.pause_ms) ++pause;
+    }
+    // The second page starts on a cleared screen.
+    EXPECT_EQ(at_pause[5].row_text(5), std::string(40, ' '));
+}
+
 TEST_F(TitlesTest, ClosingScreenDrawsItsLetterAndLinesAndTakesOneKey) {
     term.type("xy");
     title3();
