@@ -30,6 +30,9 @@ unsigned box_arms(std::uint8_t byte);
 
 // A code point encoded as UTF-8 (invalid ones as U+FFFD).
 std::string utf8(char32_t cp);
+// The bytes of a UTF-8 character that begins with `lead` (0: no character begins
+// with it), with the bits of the code point it carries in `bits`.
+int utf8_length(std::uint8_t lead, char32_t& bits);
 // The well-formed UTF-8 character at `at` in s: its length, with the code point
 // in cp; 0 for a byte that starts none (overlong forms, surrogates, a cut or bad
 // sequence).
