@@ -74,6 +74,28 @@ TEST_F(DriverTest, DeliveryAnswers) {
     }
 }
 
+TEST_F(DriverTest, DeliveryAndNextCustomerQuestionsStandWhereAndHowTheyAreAsked) {
+    platform::TextScreen delivery, next;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(13).find("Do you want") != std::string::npos) delivery = s;
+        if (s.row_text(13).find("ANOTHER NAME") != std::string::npos) next = s;
+    };
+    after_titles(std::string(asha) + "9\nC\nN\n ");
+    consultation();
+    // The delivery question in pieces, the three initials in yellow.
+    const std::pair<const char*, int> pieces[] = {{"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15},
+                                                  {"M", 14}, {"onitor / ", 15}, {"C", 14}, {"ancel )", 15}};
+    int col = 14;
+    for (auto [piece, attr] : pieces) {
+        EXPECT_TRUE(shows(delivery, col, 13, piece, attr));
+        col += static_cast<int>(std::strlen(piece));
+    }
+    EXPECT_EQ(col, 66);  // the question ends in column 65
+    EXPECT_EQ(delivery.row_text(13).substr(0, 13), std::string(13, ' '));
+    EXPECT_TRUE(shows(next, 24, 13, "DO YOU ENTER ANOTHER NAME (Y/N) : ", 0x8E));
+    EXPECT_EQ(next.row_text(13).substr(0, 23), std::string(23, ' '));
+}
+
 TEST_F(DriverTest, MissingPrintCommandIsToldAndWaitsForAKey) {
     term.print_result = {false, 0, ""};
     after_titles(std::string(asha) + "9\nP\n");

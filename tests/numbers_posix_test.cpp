@@ -3,6 +3,7 @@
 // sockets, symbolic and hard links in the files' place, flock and POSIX record
 // locks held by another program.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -13,8 +14,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,29 +77,61 @@ TEST_F(NumbersTest, TwoProgramsAppendingNeverMixTheirEntries) {
     expect_whole_entries(slurp("numerology.txt"), entries);
 }
 
+namespace {
+
+// Runs `body` as the unprivileged user "nobody" when the tests run as root (as in
+// CI), since permissions do not bind the superuser; otherwise runs it here. The
+// child's failures print as usual and fail the test through its exit status.
+void as_unprivileged(const std::filesystem::path& dir, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+    std::fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool dropped = setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 && geteuid() == nobody;
+        EXPECT_TRUE(dropped);
+        if (dropped) body();
+        std::fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(passed) << "the run as nobody failed (wait status " << status << ")";
+}
+
+}  // namespace
+
 TEST_F(NumbersTest, ReadOnlyFolderIsToldAndTheNextCustomerTriesAgain) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    term.type("RAM\nN\n05-03-1980\nN\n ");
-    std::vector<std::string> told;
-    term.on_present = [&](const platform::TextScreen& s) {
-        std::string r = s.row_text(25);
-        if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
-    };
-    name();
-    number();
-    fpp.close();
-    // Both problems are kept, the report's first.
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Permission denied  ");
-    EXPECT_EQ(told[1].substr(0, 41), "Cannot open numerology.txt: Permission de");
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    term.type("SITA\nN\n05-03-1980\nN\n ");
-    name();
-    number();
-    fpp.close();
-    EXPECT_NE(slurp("numerology.txt").find("NAME : SITA"), std::string::npos);
-    EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+    // The folder by the path "." alone: its parents may be closed to the user.
+    as_unprivileged(dir_, [this] {
+        std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        term.type("RAM\nN\n05-03-1980\nN\n ");
+        std::vector<std::string> told;
+        term.on_present = [&](const platform::TextScreen& s) {
+            std::string r = s.row_text(25);
+            if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
+        };
+        name();
+        number();
+        fpp.close();
+        // Both problems are kept, the report's first.
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Permission denied  ");
+        EXPECT_EQ(told[1].substr(0, 41), "Cannot open numerology.txt: Permission de");
+        std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+        term.type("SITA\nN\n05-03-1980\nN\n ");
+        name();
+        number();
+        fpp.close();
+        EXPECT_NE(slurp("numerology.txt").find("NAME : SITA"), std::string::npos);
+        EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+    });
 }
 
 namespace {

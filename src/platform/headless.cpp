@@ -1,3 +1,5 @@
+// The headless backend: scripted keys on a virtual clock that pauses advance, the
+// screens it was shown, and the tones and print jobs it was asked for.
 #include "platform/headless.h"
 
 #include <fstream>

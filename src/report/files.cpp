@@ -1,3 +1,5 @@
+// The customer report (Data.txt) and the customer log: opening, writing with CR LF
+// line breaks, and the one-line problem message kept when a write fails.
 #include "report/files.h"
 
 #include <algorithm>

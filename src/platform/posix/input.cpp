@@ -1,7 +1,7 @@
 // The input pump and timing: standard input is polled together with the pipe
 // the signal handlers write to and the descriptor that shows a pending stop, so
 // every wait blocks without a polling loop and a signal wakes it. Keys are decoded as they come; a lone Escape is told from
-// the start of a sequence by a short silence. Pauses run against absolute
+// the start of a sequence by a short silence (a control string waits longer). Pauses run against absolute
 // deadlines on the monotonic clock.
 #include <poll.h>
 #include <unistd.h>
@@ -16,7 +16,6 @@ namespace platform::posix {
 
 namespace {
 
-constexpr int esc_timeout_ms = 50;    // a lone Escape: nothing followed for this long
 constexpr long chain_slack_ms = 100;  // later than this after the last deadline: start afresh
 constexpr int ctrl_c = 3;
 constexpr int ctrl_z = 26;
@@ -92,10 +91,9 @@ void Terminal::collect() {
 
 // A sequence that has waited long enough for its next byte is complete as it is.
 void Terminal::settle_escape() {
-    if (decoder.incomplete() && diff_ns(mono_now(), last_input) >= esc_timeout_ms * 1000000LL) {
-        decoder.end_of_burst();
-        collect();
-    }
+    if (!decoder.incomplete()) return;
+    decoder.settle(diff_ns(mono_now(), last_input) / 1000000LL);
+    collect();
 }
 
 // While the window is too small nothing of the screen can be seen: wait for it to
@@ -133,7 +131,7 @@ int Terminal::read_key() {
         }
         if (input_ended) return key::eof;
         if (decoder.incomplete()) {
-            timespec until = add_ms(last_input, esc_timeout_ms);
+            timespec until = add_ms(last_input, decoder.patience_ms());
             pump(&until);
         } else {
             pump(nullptr);

@@ -1,4 +1,5 @@
-// Birth-date entry and the number summary.
+// Birth-date entry (`number`): where the Birth Number and the Fate Number are worked
+// out, written to the report and the log, and shown with the relations in the summary.
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "screen/kit.h"
