@@ -12,6 +12,7 @@
 // term.h names every capability as a macro; this one is a name of ours.
 #undef cursor_visible
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -101,13 +102,25 @@ void Renderer::forget() {
     repaint = true;
 }
 
+void Renderer::set_output(int fd, bool (*wait_writable)(int fd)) {
+    fd_ = fd;
+    wait_writable_ = wait_writable;
+    int flags = fcntl(fd, F_GETFL);
+    blocking_ = flags >= 0 && !(flags & O_NONBLOCK);
+}
+
 // The update leaves in one piece, however many writes the terminal takes it in.
 // An update given up half way leaves the terminal in a state nobody knows.
+// On a descriptor that blocks, a write begins only once there is room, and takes a
+// piece at a time: a write that has written something returns when a signal comes,
+// while one that waits for room from the start is restarted and holds the signal off.
 void Renderer::send() {
+    constexpr std::size_t piece = 4096;
     const char* p = out.data();
     std::size_t left = out.size();
     while (left > 0) {
-        ssize_t n = ::write(fd_, p, left);
+        if (blocking_ && wait_writable_ && !wait_writable_(fd_)) break;
+        ssize_t n = ::write(fd_, p, blocking_ && left > piece ? piece : left);
         if (n > 0) {
             p += n;
             left -= static_cast<std::size_t>(n);

@@ -4,7 +4,9 @@
 // for keys, signals and deadlines (input.cpp); the speaker and the print command
 // have files of their own. Signal handlers only record what arrived; the waits
 // act on it. Output goes to a non-blocking descriptor of the terminal of our
-// own, so a terminal that stops reading cannot hold off a request to end.
+// own, so a terminal that stops reading cannot hold off a request to end; where
+// the terminal cannot be opened again, to standard output, written only when
+// there is room (renderer.cpp).
 #pragma once
 
 #include <termios.h>
@@ -21,6 +23,10 @@
 #include "platform/system.h"
 
 namespace platform::posix {
+
+// The user's locale has a Latin-1 character set (it sets the program's LC_CTYPE
+// from the environment).
+bool latin1_locale();
 
 // ---- monotonic time ------------------------------------------------------------
 
@@ -125,7 +131,7 @@ private:
     bool printing = false;      // Ctrl-C cancels the printing instead of ending the program
     bool print_cancelled = false;
     bool is_open = false;
-    int out_fd = 1;  // the terminal, for our output only: writes never block
+    int out_fd = 1;  // the terminal, for our output only if it could be opened again
     bool away = false;  // the terminal is back with the shell (stopped)
     bool have_tty = false;
     termios saved_tty{};  // the modes found at the start
