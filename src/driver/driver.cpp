@@ -20,7 +20,7 @@ void trailer() {
 
 void ask_delivery() {
     con::clrscr();
-    show_problem(fpp.complete() ? "" : "This customer's report could not be written completely");
+    show_problem(report::problem_line(fpp.complete() ? "" : "This customer's report could not be written completely"));
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},
