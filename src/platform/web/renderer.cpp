@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/palette.h"
 #include "platform/web/web.h"
 
 namespace platform::web {
@@ -22,9 +23,6 @@ EM_JS(void, page_write, (const char* data, int length, const std::uint8_t* cells
 });
 EM_JS(int, page_blink_on, (), { return Module.page.blinkOn() ? 1 : 0; });
 // clang-format on
-
-// PC colour numbers run blue, green, red from bit 0; ANSI ones red, green, blue.
-constexpr int ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void Renderer::set_pen(std::uint8_t attr, bool hidden) {
     int fg = attr & 0x0F;
     int bg = (attr >> 4) & 0x07;
     char buf[24];
-    std::snprintf(buf, sizeof buf, "\x1b[0;%d;%dm", (fg & 8 ? 90 : 30) + ansi_of_pc[fg & 7], 40 + ansi_of_pc[bg]);
+    std::snprintf(buf, sizeof buf, "\x1b[0;%d;%dm", (fg & 8 ? 90 : 30) + ansi_of_pc(fg & 7), 40 + ansi_of_pc(bg));
     out_ += buf;
     pen_ = Pen{true, attr, hidden};
 }
