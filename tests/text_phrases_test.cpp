@@ -124,6 +124,22 @@ TEST(TextPhrases, NoPointCarriesMoreThanOneHedge) {
     }
 }
 
+// Every name block opens with its own total, followed by a comma as the house
+// style has it, never a colon, semicolon or full stop.
+TEST(TextPhrases, NameBlocksOpenWithTheirTotalAndAComma) {
+    const std::vector<const std::vector<readings::Keyed>*> families = {
+        &readings::pec_name_f1, &readings::pec_name_f2, &readings::pec_name_f3,
+        &readings::pec_name_f4, &readings::pec_name_f5, &readings::pec_name_f6,
+        &readings::pec_name_f7, &readings::pec_name_f8, &readings::pec_name_f9};
+    for (std::size_t f = 0; f < families.size(); ++f)
+        for (const readings::Keyed& b : *families[f]) {
+            ASSERT_FALSE(b.lines.empty()) << "total " << b.key;
+            const std::string opening = "1. Your name adds up to " + std::to_string(b.key) + ",";
+            EXPECT_EQ(b.lines.front().text.substr(0, opening.size()), opening)
+                << "family " << f + 1 << " total " << b.key;
+        }
+}
+
 // The gathering itself: a continuation belongs to the point above it; a new label
 // or a new page starts a point of its own.
 TEST(TextPhrases, ContinuationsJoinTheirPoint) {

@@ -20,7 +20,7 @@ const std::vector<TwoBox> ldate_text = {
             {10, 8, "3. A day whose Date + Month + Year = 1 brings you real success."},
             // The leading blank is part of the line: this number stands one cell in.
             {10, 10, " 4. Dates 4, 13, 22 and 31 mark the important days of your life."},
-            {10, 12, "5. For that sum, add every digit of day, month and year together."},
+            {10, 12, "5. To find Date + Month + Year, add every digit of all three."},
             {10, 14, "6. If two figures are left, add those as well, until one remains."},
         },
         {

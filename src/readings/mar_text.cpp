@@ -24,7 +24,7 @@ const std::vector<Block> mar_text = {
         {10, 3, "1.  Devoted and tender, you love with all your heart."},
         {10, 5, "2.  Reassurance matters; a kind word from your partner lifts you."},
         {10, 7, "3.  Romance stays alive for you in small, tender moments."},
-        {10, 9, "4.  Moods change like the Moon, and a patient partner rides them."},
+        {10, 9, "4.  Moods change like the Moon; a patient partner rides them out."},
         {10, 11, "5.  Quarrels hurt you deeply; you would rather make peace than win."},
         {10, 13, "6.  Big choices at home are best made together, talked over slowly."},
         {10, 15, "7.  A steady, understanding partner lets your loving nature shine."},
@@ -65,7 +65,7 @@ const std::vector<Block> mar_text = {
         {10, 4, "1. An idealist in love, you look for a true meeting of minds."},
         {10, 7, "2. Freedom and quiet matter, with time alone to think and to dream."},
         {10, 10, "3. You can be hard to read until you share your inner thoughts."},
-        {10, 13, "4. A calm partner who respects your journeys and silences is right."},
+        {10, 13, "4. A calm partner who respects your silences and journeys is best."},
     }}},
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{

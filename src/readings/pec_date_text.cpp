@@ -11,8 +11,8 @@ namespace readings {
 const std::vector<Keyed> pec_date_f1 = {
     {1, {
         {8, 10, "1. People born on the 1st carry the Sun's own number at its purest."},
-        {8, 12, "2. Taking the lead comes by nature, and you seldom wait for leave."},
-        {8, 14, "3. Firm views and a will of your own are yours. You work best"},
+        {8, 12, "2. Leading comes naturally, and you seldom wait for anyone's leave."},
+        {8, 14, "3. Your views are firm and your will is your own. You work best"},
         {8, 15, "   when nobody stands over you handing out orders."},
         {8, 17, "4. Ambition wakes early, and new ideas come to you readily;"},
         {8, 18, "   you want to see them carried out in your own way."},
@@ -68,14 +68,14 @@ const std::vector<Keyed> pec_date_f2 = {
 const std::vector<Keyed> pec_date_f3 = {
     {3, {
         {8, 12, "1. People born on the 3rd want things done properly and in order."},
-        {8, 14, "2. Duties are taken to heart, and others soon learn to rely on you."},
+        {8, 14, "2. Duties go to your heart, and others soon learn to rely on you."},
         {8, 16, "3. The rise comes step by honest step, and every promotion is earned."},
     }},
     {12, {
         {8, 10, "1. Born on the 12th, you are conscientious and like order about you."},
         {8, 12, "2. Twelve is the number of sacrifice: others' plans often come first."},
-        {8, 14, "3. Others admire how much you carry for them; let them not lean"},
-        {8, 15, "   on you too hard; your own hopes need your strength as well."},
+        {8, 14, "3. Others admire how much you carry for them, but do not let them"},
+        {8, 15, "   lean too hard, for your own hopes need your strength as well."},
     }},
     {21, {
         {8, 12, "1. Discipline, pride and hard work mark those born on the 21st."},
@@ -84,7 +84,7 @@ const std::vector<Keyed> pec_date_f3 = {
     }},
     {30, {
         {8, 10, "1. People born on the 30th are orderly and take pride in their work."},
-        {8, 12, "2. A matter is reasoned out step by step, and your conclusions hold."},
+        {8, 12, "2. Step by step you reason a matter out, and your conclusions hold."},
         {8, 14, "3. Thinking is a joy, and your mind often runs ahead of the crowd."},
         {8, 16, "4. Now and then you leave company behind for some hours alone,"},
         {8, 17, "   and you return to it with a clearer view of things."},
@@ -96,7 +96,7 @@ const std::vector<Keyed> pec_date_f4 = {
     {4, {
         {8, 12, "1. People born on the 4th turn a question over to see its other side."},
         {8, 14, "2. A rule has to make sense to you before you will keep it."},
-        {8, 16, "3. The circle of friends is small, and each of them is true for life."},
+        {8, 16, "3. Your circle of friends is small, and each friend is true for life."},
     }},
     {13, {
         {8, 10, "1. Born on the 13th, you are unconventional and full of surprises."},
@@ -111,7 +111,7 @@ const std::vector<Keyed> pec_date_f4 = {
         {8, 16, "4. Weigh a fine promise well, and ask for proof before relying on it."},
     }},
     {31, {
-        {8, 12, "1. The 31st gives an original mind and a strongly self-contained one."},
+        {8, 12, "1. The 31st brings an original mind that keeps its own counsel."},
         {8, 14, "2. You follow your own road, even if you must walk it alone."},
         {8, 16, "3. Skill in organising is yours, and your few friends stay for years."},
     }},
@@ -122,7 +122,7 @@ const std::vector<Keyed> pec_date_f5 = {
     {5, {
         {8, 11, "1. Born on the 5th, you are quick in mind and quick on your feet."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. Learning comes by doing, and a setback is shaken off with ease."},
+        {8, 14, "2. Learning comes by doing, and setbacks roll off you with ease."},
         {8, 16, "3. Many interests run side by side, and each one teaches something."},
     }},
     {14, {
@@ -180,7 +180,7 @@ const std::vector<Keyed> pec_date_f7 = {
     {25, {
         {8, 12, "1. People born on the 25th are deep thinkers with a mystical streak."},
         {8, 14, "2. Hard times make you stronger, and experience is your best teacher."},
-        {8, 16, "3. Time alone is a need, often met near water or abroad."},
+        {8, 16, "3. You need time alone, and often find it near water or abroad."},
     }},
 };
 
@@ -195,12 +195,12 @@ const std::vector<Keyed> pec_date_f8 = {
         {8, 10, "1. Born on the 17th, you are steady and very hard to discourage."},
         {8, 12, "2. Seventeen is the number of the star. What you build with patience"},
         {8, 13, "   keeps your name alive long after the work itself is done."},
-        {8, 15, "3. Loyal and deep in feeling, you rarely show it."},
+        {8, 15, "3. Loyal and deep in feeling, you rarely let either show."},
         {8, 17, "4. Peace and love can grow in your life as the years go on."},
     }},
     {26, {
         {8, 10, "1. Born on the 26th, you are earnest, patient and strong of will."},
-        {8, 11, "   Heavy work is taken on without complaint and seen through."},
+        {8, 11, "   Heavy work holds no fear for you, and you see it through."},
         {8, 13, "2. Twenty-six is a warning about partners: choose them slowly."},
         {8, 15, "3. Quick gains from chance are not for you. Rewards may come late,"},
         {8, 16, "   yet steady work and patience are what win them in the end."},
@@ -212,13 +212,13 @@ const std::vector<Keyed> pec_date_f9 = {
     {9, {
         // The layout leaves row 15 empty, so the point's first line ends a sentence.
         {8, 12, "1. People born on the 9th have courage to spare and energy to match."},
-        {8, 14, "2. A friend in trouble is defended at any cost, and in a flash."},
+        {8, 14, "2. For a friend in trouble you will stand up at once, at any cost."},
         {8, 16, "   That speed of heart is the gift of Mars, and friends remember it."},
     }},
     {18, {
         {8, 12, "1. Born on the 18th, you are bold and tireless, and seldom give up."},
         {8, 14, "2. Tradition links eighteen with worldly struggle and family strife."},
-        {8, 16, "3. It also warns of deceit; a calm reply serves you well then."},
+        {8, 16, "3. It also warns of deceit, so weigh fair words before trusting them."},
     }},
     {27, {
         {8, 12, "1. People born on the 27th are spirited, brave and eager for action."},

@@ -37,6 +37,7 @@ std::vector<Case> cases() {
         {{"--colour"}, 2, "", "numerology: unknown option '--colour'; try 'numerology --help'\n"},
         {{"/?"}, 2, "", "numerology: unknown option '/?'; try 'numerology --help'\n"},
         {{"\x1b[2J"}, 2, "", "numerology: unknown option '\\x1b[2J'; try 'numerology --help'\n"},
+        {{"-\xc3\xa9\xe2\x80\xae"}, 2, "", "numerology: unknown option '-\xc3\xa9\\xe2\\x80\\xae'; try 'numerology --help'\n"},
     };
 }
 
@@ -109,4 +110,18 @@ TEST(CommandLine, ManualCarriesTheVersion) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(first, m, std::regex("\"numerology ([0-9.]+)\""))) << first;
     EXPECT_EQ(m[1].str(), settings::version);
+}
+
+// "--" alone ends the options and leaves none: the consultation starts as without it.
+TEST(CommandLine, EndOfOptionsAloneRunsTheConsultation) {
+    e2e::TempDir dir;
+    e2e::PtySession s(program(dir, {"--"}));
+    EXPECT_TRUE(s.wait_for([](const e2e::PtySession& p) { return p.alt_screen_entries() == 1 && !p.cursor_visible(); },
+                           20s, "the console taken over"));
+    EXPECT_TRUE(s.running()) << s.dump();
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_EQ(s.status()->code, 130);
+    EXPECT_TRUE(s.terminal_restored());
+    EXPECT_EQ(s.output().find("unknown option"), std::string::npos);
 }

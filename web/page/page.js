@@ -1,50 +1,37 @@
-// The page around the consultation: xterm.js in the PC palette, the start line
-// that wins the first gesture (browsers allow sound only after one), the hooks
-// the program's module calls (drawing, input, timers, tone, printing), blink,
-// the downloads, the end line with "Start again", and window.numerology.
+// The page around the consultation: the 80 x 25 cells drawn as rows of text, the
+// start line that wins the first gesture (browsers allow sound only after one),
+// the hooks the program's module calls (drawing, input, timers, tone, printing),
+// blink, the screen-reader view, the downloads, the end line with "Start again",
+// and window.numerology.
 (function () {
   'use strict';
 
   const COLS = 80;
   const ROWS = 25;
-  const BLINK_MS = 267;   // each half of the PC's blink cycle for text
-  const CURSOR_MS = 267;  // and for the cursor
-  const ESC = String.fromCharCode(27);
-
-  // PC colours by number; xterm.js takes them in ANSI order (red, green, blue bits).
-  const PC = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
-              '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff'];
-  const ANSI_OF_PC = [0, 4, 2, 6, 1, 5, 3, 7];
-  const theme = {
-    background: PC[0], foreground: PC[7], cursor: PC[7], cursorAccent: PC[0],
-    selectionBackground: 'rgba(170,170,170,0.4)',
-    black: PC[0], red: PC[4], green: PC[2], yellow: PC[6], blue: PC[1], magenta: PC[5], cyan: PC[3], white: PC[7],
-    brightBlack: PC[8], brightRed: PC[12], brightGreen: PC[10], brightYellow: PC[14], brightBlue: PC[9],
-    brightMagenta: PC[13], brightCyan: PC[11], brightWhite: PC[15],
-  };
+  // Each half of the blink cycle, from the colour sheet the build makes from the
+  // program's own table; without it nothing blinks.
+  const BLINK_MS = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--blink-half'));
+  const SPEAK_AFTER_MS = 300;  // a screen still for this long is read out
+  const ECHO_MS = 1500;        // a change of the cursor's row this soon after a key is its echo
 
   const timing = { navigation: 0, firstFrame: null, started: null, ended: null };
   const el = (id) => document.getElementById(id);
+  const stage = el('stage');
   const screenBox = el('screen');
-  const termBox = el('terminal');
-
-  const term = new Terminal({
-    cols: COLS, rows: ROWS, scrollback: 0, theme,
-    fontFamily: '"Numerology PC", monospace', fontSize: 16, lineHeight: 1, letterSpacing: 0,
-    cursorStyle: 'underline', cursorBlink: false, cursorInactiveStyle: 'underline',
-    drawBoldTextInBrightColors: false, minimumContrastRatio: 1, customGlyphs: true,
-    allowTransparency: false, convertEol: false, disableStdin: false,
-  });
+  const rowsBox = el('rows');
+  const keys = el('keys');
+  const reader = el('reader');
+  const probe = el('probe');
+  const cursorBar = el('cursor');
+  const touch = matchMedia('(any-pointer: coarse)').matches || navigator.maxTouchPoints > 0;
 
   // ---- what the screen shows ------------------------------------------------
-  // The cells as xterm.js has parsed them: two bytes each (code page 437 byte,
-  // attribute), 80 per row whatever the width; plus the width and the glyph table.
+  // Two bytes a cell (code page 437 byte, attribute), 80 a row whatever the width.
   let glyphs = null;  // the 256 glyphs, from the program (its own table)
   const asciiGlyphs = Array.from({ length: 256 }, (_, i) => (i >= 32 && i < 127 ? String.fromCharCode(i) : ' '));
-  let shown = { cells: new Uint8Array(COLS * ROWS * 2), width: COLS };
-  let queued = shown;  // the latest cells handed to xterm.js, maybe not parsed yet
-  let pendingWrites = 0;
-  const parsedWaiters = [];
+  let shown = { cells: blankCells(), width: 0, cursor: null };  // width 0: nothing drawn yet
+  const rowEls = [];
+  for (let r = 0; r < ROWS; r++) rowEls.push(rowsBox.appendChild(document.createElement('div')));
 
   function blankCells() {
     const c = new Uint8Array(COLS * ROWS * 2);
@@ -52,164 +39,223 @@
     return c;
   }
 
-  // A benchmark may ask for every screen with the time it was parsed.
+  // A benchmark may ask for every screen with the time it was drawn.
   const trace = Array.isArray(window.numerologyTrace) ? window.numerologyTrace : null;
-
-  function write(data, cells, width, cursor) {
-    const snap = { cells, width };
-    queued = snap;
-    pendingWrites++;
-    term.write(data, () => {
-      shown = snap;
-      cursorBlink(cursor || null);
-      if (trace) trace.push({ t: performance.now(), cells, width, cursor: cursor || null });
-      parsed();
-      blinkCheck();
-    });
-  }
-
-  // One write has been parsed; once all have, whoever waits for that goes on.
-  function parsed() {
-    pendingWrites--;
-    if (pendingWrites === 0) while (parsedWaiters.length) parsedWaiters.shift()();
-  }
-
-  function settled() {
-    return pendingWrites === 0 ? Promise.resolve() : new Promise((r) => parsedWaiters.push(r));
-  }
 
   function glyphOf(b) { return (glyphs || asciiGlyphs)[b]; }
 
-  // A screen of the page's own: plain grey lines of text, centred, on black.
+  function sameRow(a, b, r, width) {
+    for (let i = 2 * r * COLS, end = i + 2 * width; i < end; i++) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  // One row as runs of cells of one attribute: colours and blink are classes of
+  // the colour sheet, so a blink phase is one class on the screen, not a redraw.
+  function drawRow(r, cells, width) {
+    const runs = [];
+    let i = 2 * r * COLS;
+    for (let c = 0; c < width;) {
+      const attr = cells[i + 1];
+      let text = '';
+      while (c < width && cells[i + 1] === attr) { text += glyphOf(cells[i]); c++; i += 2; }
+      const span = document.createElement('span');
+      span.className = 'f' + (attr & 15) + ' g' + ((attr >> 4) & 7) + (attr & 0x80 ? ' k' : '');
+      span.textContent = text;
+      runs.push(span);
+    }
+    rowEls[r].replaceChildren(...runs);
+  }
+
+  // The page draws what it is handed at once, so the rows always show the
+  // program's latest screen.
+  function draw(cells, width, cursor) {
+    const was = shown;
+    const all = width !== was.width;
+    if (all) rowsBox.classList.toggle('wide', width !== COLS);
+    let blinking = false;
+    for (let r = 0; r < ROWS; r++) {
+      if (all || !sameRow(cells, was.cells, r, width)) drawRow(r, cells, width);
+      for (let c = 0; c < width && !blinking; c++) if (cells[2 * (r * COLS + c) + 1] & 0x80) blinking = true;
+    }
+    shown = { cells, width, cursor };
+    placeCursor();
+    blinkCheck(blinking || cursor !== null);
+    if (trace) trace.push({ t: performance.now(), cells, width, cursor });
+    screenChanged();
+  }
+
+  // A screen of the page's own: lines of text centred on black, [text, attribute].
   function pageScreen(lines, topRow) {
     const cells = blankCells();
-    let out = ESC + '[0m' + ESC + '[?25l' + ESC + '[2J';
-    lines.forEach((text, i) => {
+    lines.forEach(([text, attr], i) => {
       const row = topRow + i;
       const col = Math.max(0, Math.floor((COLS - text.length) / 2));
-      out += ESC + '[' + (row + 1) + ';' + (col + 1) + 'H' + text;
-      for (let k = 0; k < text.length && col + k < COLS; k++) cells[2 * (row * COLS + col + k)] = text.charCodeAt(k);
+      for (let k = 0; k < text.length && col + k < COLS; k++) {
+        cells[2 * (row * COLS + col + k)] = text.charCodeAt(k);
+        cells[2 * (row * COLS + col + k) + 1] = attr;
+      }
     });
-    setColumns(COLS);
-    write(out, cells, COLS);
+    draw(cells, COLS, null);
   }
 
-  // ---- size: 80 x 25, as large as fits ------------------------------------------
-  // The terminal keeps its 80 columns in the 40-column mode: the program draws the
-  // left half, which is shown twice as wide, and the right half is out of view.
-  // A change of mode is then a change of class, with no resize of the terminal.
-  let columns = COLS;
-  function setColumns(n) {
-    if (n === columns) return;
-    columns = n;
-    termBox.classList.toggle('wide', n !== COLS);
-    placeCursor();
+  // The PC cursor: a bar under its cell in the colour of the cell's text. Its
+  // place is a share of the screen, so it needs no measuring.
+  function placeCursor() {
+    const at = shown.cursor;
+    cursorBar.hidden = !at;
+    if (!at) return;
+    cursorBar.className = 'f' + (shown.cells[2 * ((at[1] - 1) * COLS + (at[0] - 1)) + 1] & 15);
+    cursorBar.style.left = ((at[0] - 1) * 100) / shown.width + '%';
+    cursorBar.style.width = 100 / shown.width + '%';
+    cursorBar.style.top = (at[1] * 100) / ROWS + '%';
   }
 
-  function fit() {
-    const core = term.element && term.element.querySelector('.xterm-screen');
-    if (!core) return;
-    const stage = el('stage');
-    for (let round = 0; round < 3; round++) {
-      const w = core.offsetWidth;
-      const h = core.offsetHeight;
-      if (!w || !h) return;
-      const k = Math.min((stage.clientWidth * 0.98) / w, (stage.clientHeight * 0.98) / h);
-      if (k >= 1 && k < 1.04) break;  // fits, and not much room is left over
-      term.options.fontSize = Math.max(6, Math.floor(term.options.fontSize * k * 4) / 4);
-    }
-    screenBox.style.width = core.offsetWidth + 'px';
-    screenBox.style.height = core.offsetHeight + 'px';
-    placeCursor();
-  }
-  window.addEventListener('resize', fit);
-
-  // ---- blink: xterm.js draws none, so blinking cells are toggled here ---------
-  let blinkOn = true;
+  // ---- blink: blinking cells and the cursor share one phase class -------------
   let blinkTimer = null;
-  function hasBlink(snap) {
-    for (let r = 0; r < ROWS; r++)
-      for (let c = 0; c < snap.width; c++) if (snap.cells[2 * (r * COLS + c) + 1] & 0x80) return true;
-    return false;
-  }
-  function blinkCheck() {
-    const need = hasBlink(queued);
-    if (need && !blinkTimer) blinkTimer = setInterval(blinkToggle, BLINK_MS);
+  function blinkCheck(need) {
+    if (need && !blinkTimer && BLINK_MS > 0) {
+      blinkTimer = setInterval(() => screenBox.classList.toggle('off'), BLINK_MS);
+    }
     if (!need && blinkTimer) {
       clearInterval(blinkTimer);
       blinkTimer = null;
-      blinkOn = true;  // what the program draws next is drawn visible
+      screenBox.classList.remove('off');
     }
-  }
-  // The blinking cells in the new phase; the pen and cursor are saved and restored
-  // around them, so the program's renderer finds the terminal as it left it.
-  function blinkToggle() {
-    blinkOn = !blinkOn;
-    const snap = queued;
-    let out = ESC + '7';
-    for (let r = 0; r < ROWS; r++)
-      for (let c = 0; c < snap.width; c++) {
-        const i = 2 * (r * COLS + c);
-        const a = snap.cells[i + 1];
-        if (!(a & 0x80)) continue;
-        const fg = a & 15, bg = (a >> 4) & 7;
-        out += ESC + '[' + (r + 1) + ';' + (c + 1) + 'H' + ESC + '[0;' + ((fg & 8 ? 90 : 30) + ANSI_OF_PC[fg & 7]) +
-               ';' + (40 + ANSI_OF_PC[bg]) + 'm' + (blinkOn ? glyphOf(snap.cells[i]) : ' ');
-      }
-    out += ESC + '8';
-    pendingWrites++;
-    term.write(out, parsed);
   }
 
-  // The cursor is a bar of our own over the terminal, on a layer of its own, so
-  // that its blinking costs no redrawing of the terminal (xterm.js's own blinking
-  // runs a style animation every frame, a busy page's worth of CPU at a key wait).
-  const cursorBar = document.createElement('div');
-  cursorBar.id = 'cursor';
-  screenBox.appendChild(cursorBar);
-  let cursorTimer = null;
-  let cursorAt = null;  // [col, row] from 1, or null when hidden
-  function placeCursor() {
-    const core = term.element && term.element.querySelector('.xterm-screen');
-    if (!cursorAt || !core) {
-      cursorBar.hidden = true;
-      return;
+  // ---- size: 80 x 25, as large as fits ----------------------------------------
+  // The width of 80 cells is measured (browsers may round a glyph's advance to
+  // whole pixels); the 40-column screens are 40 cells drawn twice as wide. When
+  // the controls would take much of a small window (high zoom), they move below
+  // it and the page scrolls to them; the screen keeps the whole window.
+  const bar = el('bar');
+  function fit() {
+    const vh = window.innerHeight;
+    const fold = bar.offsetHeight > vh * 0.3;
+    document.body.classList.toggle('fold', fold);
+    const availH = Math.max(1, fold ? vh : vh - bar.offsetHeight);
+    stage.style.height = availH + 'px';
+    const availW = stage.clientWidth * 0.98;
+    let size = parseFloat(screenBox.style.fontSize) || 16;
+    const measure = () => {
+      screenBox.style.fontSize = size + 'px';
+      return { w: probe.getBoundingClientRect().width, h: rowsBox.getBoundingClientRect().height };
+    };
+    let m = measure();
+    for (let round = 0; round < 4 && m.w && m.h; round++) {
+      const k = Math.min(availW / m.w, (availH * 0.98) / m.h);
+      if (k >= 1 && k < 1.02) break;
+      size = Math.max(1, size * k);
+      m = measure();
     }
-    const w = (core.offsetWidth / COLS) * (columns === COLS ? 1 : 2);
-    const h = core.offsetHeight / ROWS;
-    cursorBar.hidden = false;
-    // In the colour of the cell's text, as on the PC.
-    cursorBar.style.background = PC[shown.cells[2 * ((cursorAt[1] - 1) * COLS + (cursorAt[0] - 1)) + 1] & 15];
-    cursorBar.style.width = w + 'px';
-    cursorBar.style.height = Math.max(2, Math.round(h / 8)) + 'px';
-    cursorBar.style.transform = `translate(${(cursorAt[0] - 1) * w}px, ${cursorAt[1] * h - Math.max(2, Math.round(h / 8))}px)`;
+    for (let round = 0; round < 40 && (m.w > availW || m.h > availH) && size > 1; round++) {
+      size *= 0.97;
+      m = measure();
+    }
+    screenBox.style.width = m.w + 'px';
   }
-  function cursorBlink(at) {
-    cursorAt = at;
-    placeCursor();
-    if (at && !cursorTimer) {
-      cursorTimer = setInterval(() => { cursorBar.style.opacity = cursorBar.style.opacity === '0' ? '1' : '0'; }, CURSOR_MS);
-    }
-    if (!at && cursorTimer) {
-      clearInterval(cursorTimer);
-      cursorTimer = null;
-      cursorBar.style.opacity = '1';
-    }
+  window.addEventListener('resize', fit);
+
+  // ---- the screen-reader view -------------------------------------------------
+  // Each screen reaches a live region once it has stood still a moment: a new
+  // screen whole, a change of a few rows those rows; the echo of what was just
+  // typed is left to the reader's own key echo. Frame glyphs are not read.
+  let spoken = null;
+  let speakTimer = null;
+  let lastKey = -Infinity;
+  function screenChanged() {
+    clearTimeout(speakTimer);
+    speakTimer = setTimeout(screenSettled, SPEAK_AFTER_MS);
+  }
+  function screenSettled() {
+    speakTimer = null;
+    speak();
+    updateButtons();
+  }
+  const readable = (line) => line.replace(/[\u2500-\u259f]/g, ' ').replace(/[\s\u00a0]+/g, ' ').trim();
+  function speak() {
+    const rows = screenRows().map(readable);
+    const before = spoken;
+    spoken = rows;
+    const changed = rows.map((_, i) => i).filter((i) => !before || rows[i] !== before[i]);
+    if (!changed.length) return;
+    const cursorRow = shown.cursor ? shown.cursor[1] - 1 : -1;
+    if (changed.length === 1 && changed[0] === cursorRow && performance.now() - lastKey < ECHO_MS) return;
+    const lines = (changed.length > 3 ? rows : changed.map((i) => rows[i])).filter((l) => l !== '');
+    if (!lines.length) return;
+    reader.replaceChildren(...lines.map((l) => {
+      const p = document.createElement('p');
+      p.textContent = l;
+      return p;
+    }));
   }
 
   // ---- input ----------------------------------------------------------------
+  // One hidden text field takes the keyboard (a phone shows its keyboard for it).
+  // Keys that type nothing are encoded as a terminal sends them, for the shared
+  // key decoder; typed text comes as it is, from key presses or from the field's
+  // input and composition events. Tab moves the focus, as on any page, and keys
+  // with Ctrl, Alt or Meta are the browser's, except Ctrl-C (unless text is
+  // selected: then it copies).
   const encoder = new TextEncoder();
   const input = [];  // what each key (or paste) sent, as UTF-8 bytes
   let inputWaiter = null;
-  function queueInput(bytes) {
+  function queueInput(text) {
     if (state !== 'running') return;
-    input.push(bytes);
+    lastKey = performance.now();
+    input.push(encoder.encode(text));
     if (inputWaiter) { const w = inputWaiter; inputWaiter = null; w(); }
   }
-  term.onData((data) => queueInput(encoder.encode(data)));
-  term.onBinary((data) => queueInput(Uint8Array.from(data, (ch) => ch.charCodeAt(0) & 255)));
-  // Ctrl-C with text selected copies it, as in any page; otherwise it is the key.
-  term.attachCustomKeyEventHandler((e) => !(e.type === 'keydown' && e.ctrlKey && e.key === 'c' && term.hasSelection()));
+  const SPECIAL = {
+    Enter: '\r', Backspace: '\x7f', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C',
+    ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', PageUp: '\x1b[5~', PageDown: '\x1b[6~', Insert: '\x1b[2~',
+    Delete: '\x1b[3~',
+  };
+  const hasSelection = () => { const s = window.getSelection(); return !!s && !s.isCollapsed && s.toString() !== ''; };
+  // Keys meant for the screen: not those of a button or another control.
+  const forScreen = (target) => target === keys || target === document.body || target === document.documentElement ||
+                                screenBox.contains(target);
+  const oneChar = (key) => [...key].length === 1;
+  function keyText(e) {
+    if (e.key === 'c' && e.ctrlKey && !e.altKey && !e.metaKey) return hasSelection() ? null : '\x03';
+    if (e.metaKey) return null;
+    if (e.ctrlKey || e.altKey) return e.ctrlKey && e.altKey && oneChar(e.key) ? e.key : null;  // AltGr types
+    return SPECIAL[e.key] || (oneChar(e.key) ? e.key : null);
+  }
+  document.addEventListener('keydown', (e) => {
+    if (state !== 'running' || e.defaultPrevented || e.isComposing || e.keyCode === 229 || !forScreen(e.target)) return;
+    const text = keyText(e);
+    if (text === null) return;
+    e.preventDefault();
+    if (document.activeElement !== keys) keys.focus();
+    queueInput(text);
+  });
+  keys.addEventListener('input', (e) => {
+    if (e.isComposing) return;
+    const text = keys.value;
+    keys.value = '';
+    if (text) queueInput(text);
+    else if (e.inputType === 'deleteContentBackward') queueInput('\x7f');
+  });
+  keys.addEventListener('compositionend', (e) => {
+    const text = e.data || keys.value;
+    keys.value = '';
+    if (text) queueInput(text);
+  });
+  // A paste keeps its line breaks (a one-line field would drop them).
+  document.addEventListener('paste', (e) => {
+    if (state !== 'running' || !forScreen(e.target)) return;
+    e.preventDefault();
+    const text = (e.clipboardData && e.clipboardData.getData('text/plain')) || '';
+    if (text) queueInput(text.replace(/\r?\n/g, '\r'));
+  });
+  // A click on the page gives the keyboard back to the screen, unless it selected text.
+  document.addEventListener('click', (e) => {
+    if (state === 'running' && !hasSelection() && !e.target.closest('button, a, iframe')) keys.focus();
+  });
+  window.addEventListener('focus', () => {
+    if (state === 'running' && (document.activeElement === document.body || !document.activeElement)) keys.focus();
+  });
 
   // ---- sound ----------------------------------------------------------------
   let audio = null;
@@ -255,8 +301,8 @@
     const doc = printFrame.contentDocument;
     doc.open();
     doc.write('<!doctype html><html><head><meta charset="utf-8"><title>Numerology report</title><style>' +
-              '@font-face{font-family:"Numerology PC";src:url("' + new URL('DejaVuSansMono.ttf', location.href) +
-              '") format("truetype");}' +
+              '@font-face{font-family:"Numerology PC";src:url("' + new URL('DejaVuSansMono-PC.woff2', location.href) +
+              '") format("woff2");}' +
               'body{margin:2em;}pre{font-family:"Numerology PC",monospace;font-size:11pt;tab-size:8;' +
               'white-space:pre;}</style></head><body><pre></pre></body></html>');
     doc.close();
@@ -269,7 +315,7 @@
     } catch (e) {
       ok = false;
     }
-    term.focus();
+    keys.focus();
     return ok;
   }
 
@@ -282,11 +328,7 @@
   const hooks = {
     started(table) { glyphs = Array.from(table); },
     ended() { endConsultation(); },
-    show(data, cells, width, col, row, cursor) {
-      setColumns(width);
-      write(data, cells, width, cursor ? [col, row] : null);
-    },
-    blinkOn() { return blinkOn; },
+    show(cells, width, col, row, cursor) { draw(cells, width, cursor ? [col, row] : null); },
     takeInput(view) {
       if (!input.length) return 0;
       const chunk = input[0];
@@ -301,6 +343,7 @@
     },
     tone(hz) { tone(hz); },
     print(text) { return printReport(text); },
+    files: window.numerologyFiles,  // where the files are kept (storage.js)
   };
 
   function moduleConfig() {
@@ -321,6 +364,7 @@
 
   async function load() {
     current = await createNumerology(moduleConfig());
+    updateButtons();
     return current;
   }
 
@@ -335,7 +379,7 @@
     el('ended').hidden = true;
     input.length = 0;
     timing.started = performance.now();
-    term.focus();
+    keys.focus();
     try {
       current.callMain([]);
     } catch (e) {
@@ -344,26 +388,33 @@
     }
   }
 
-  // The first key or click starts the consultation; that key is not the program's.
-  function onGesture(e) {
-    if (state !== 'waiting' && state !== 'loading') return;
-    if (e.type === 'keydown' && ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock'].includes(e.key)) return;
-    e.preventDefault();
-    e.stopPropagation();
+  // At the start line a key that types something, Enter or a click on the screen
+  // begins; that key is not the program's. Every other key (F5, Ctrl-R, F12, Tab)
+  // is left to the browser.
+  function begin() {
     startAudio();
     if (state === 'loading') { startWanted = true; return; }
     run();
   }
-  document.addEventListener('keydown', onGesture, true);
-  document.addEventListener('pointerdown', onGesture, true);
+  const beginKey = (e) => !e.ctrlKey && !e.altKey && !e.metaKey && !e.isComposing &&
+                          (e.key === 'Enter' || oneChar(e.key));
+  document.addEventListener('keydown', (e) => {
+    if ((state !== 'waiting' && state !== 'loading') || startWanted || !beginKey(e) || !forScreen(e.target)) return;
+    e.preventDefault();
+    begin();
+  });
+  stage.addEventListener('pointerdown', () => {
+    if ((state === 'waiting' || state === 'loading') && !startWanted) begin();
+  });
 
   function endConsultation() {
     state = 'ended';
     timing.ended = performance.now();
     tone(0);
-    pageScreen(['The consultation has ended.'], 11);
+    pageScreen([['The consultation has ended.', 0x07]], 11);
     el('ended').hidden = false;
     el('again').focus();
+    updateButtons();
   }
 
   el('again').addEventListener('click', async () => {
@@ -394,34 +445,37 @@
 
   function note(text) { el('note').textContent = text; }
 
+  const downloads = [['get-report', 'Data.txt'], ['get-log', 'numerology.txt']];
+  // A download button is offered once its file exists.
+  function updateButtons() {
+    for (const [id, name] of downloads) {
+      let there = false;
+      try { there = !!current && current.FS.isFile(current.FS.stat(current.folder + '/' + name).mode); } catch (e) { /* none */ }
+      el(id).disabled = !there;
+    }
+  }
+
   function download(name) {
     const bytes = file(name);
     if (!bytes) {
       note('There is no ' + name + ' yet.');
-    } else {
-      note('');
-      const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-      const a = document.createElement('a');
-      a.href = url;
-      a.download = name;
-      document.body.appendChild(a);
-      a.click();
-      a.remove();
-      setTimeout(() => URL.revokeObjectURL(url), 10000);
+      return;
     }
-    if (state === 'running') term.focus();
+    note('');
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
-  for (const [id, name] of [['get-report', 'Data.txt'], ['get-log', 'numerology.txt']]) {
+  for (const [id, name] of downloads) {
     const b = el(id);
-    b.addEventListener('pointerdown', (e) => e.stopPropagation(), true);
-    b.addEventListener('mousedown', (e) => e.preventDefault());  // the keyboard stays with the terminal
+    b.addEventListener('mousedown', (e) => e.preventDefault());  // a click leaves the keyboard where it was
     b.addEventListener('click', () => download(name));
   }
-  el('again').addEventListener('pointerdown', (e) => e.stopPropagation(), true);
-
-  // The keyboard belongs to the terminal while the consultation runs.
-  window.addEventListener('focus', () => { if (state === 'running') term.focus(); });
-  document.addEventListener('click', () => { if (state === 'running') term.focus(); });
 
   // ---- for scripts and tests --------------------------------------------------
   function cellAt(col, row) {
@@ -431,21 +485,25 @@
     const i = 2 * ((row - 1) * COLS + (col - 1));
     return { glyph: glyphOf(snap.cells[i]), attr: snap.cells[i + 1] };
   }
+  function screenRows() {
+    const rows = [];
+    for (let r = 1; r <= ROWS; r++) {
+      let s = '';
+      for (let c = 1; c <= shown.width; c++) s += cellAt(c, r).glyph;
+      rows.push(s);
+    }
+    return rows;
+  }
   window.numerology = Object.freeze({
-    screen() {
-      const rows = [];
-      for (let r = 1; r <= ROWS; r++) {
-        let s = '';
-        for (let c = 1; c <= shown.width; c++) s += cellAt(c, r).glyph;
-        rows.push(s);
-      }
-      return rows;
-    },
+    screen: screenRows,
     cell: cellAt,
     file,
-    settled,
+    settled: () => Promise.resolve(),
+    stored() { return current && current.filesStored ? current.filesStored() : Promise.resolve(); },
     get state() { return state; },
     get width() { return shown.width; },
+    get cursor() { return shown.cursor ? shown.cursor.slice() : null; },
+    get waitingForKey() { return inputWaiter !== null; },
     get printed() { return printedText; },
     timing,
   });
@@ -454,13 +512,10 @@
   async function boot() {
     timing.navigation = performance.timeOrigin;
     try { await document.fonts.load('16px "Numerology PC"'); } catch (e) { /* the fallback font */ }
-    term.open(termBox);
     fit();
-    const first = term.onRender(() => {
-      first.dispose();
-      timing.firstFrame = performance.now();
-    });
-    pageScreen(['press a key or click to begin'], 12);
+    document.fonts.addEventListener('loadingdone', fit);
+    pageScreen([['NUMEROLOGY', 0x0e], ['', 0x07], [touch ? 'tap the screen to begin' : 'press a key or click to begin', 0x07]], 10);
+    requestAnimationFrame(() => { timing.firstFrame = performance.now(); });
     try {
       await load();
     } catch (e) {

@@ -2,7 +2,8 @@
 // titles, two customers (a refused name, a reading, the stones, the pager, the
 // print page, the downloads, cancel), the closing screen and the end line, then
 // the files byte for byte against the console builds' expected files, the log
-// after a reload, and "Start again".
+// after a reload, and "Start again"; on the way, the keyboard's focus and Tab,
+// blink without redrawing, and what a screen reader is given.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -11,7 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const h = require('./helpers.js');
 
-const { text, waitFor, sleep } = h;
+const { text, waitFor, waitForPrompt, sleep } = h;
 
 const DAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -33,9 +34,13 @@ async function press(page, keys) {
   }
 }
 
-async function terminalHasFocus(page) {
-  return page.evaluate(() => document.activeElement && document.activeElement.classList.contains('xterm-helper-textarea'));
+async function screenHasFocus(page) {
+  return page.evaluate(() => document.activeElement === document.getElementById('keys'));
 }
+
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+// What the screen-reader view holds, one string per line.
+const heard = (page) => page.evaluate(() => [...document.getElementById('reader').children].map((p) => p.textContent));
 
 test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
   const session = await h.openPage();
@@ -48,13 +53,14 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
+  // The file is complete once it is in place and no partial download is left.
   async function download(button, name) {
     const file = path.join(downloads, name);
     fs.rmSync(file, { force: true });
     await page.click(button);
+    const done = () => fs.existsSync(file) && !fs.readdirSync(downloads).some((f) => f.endsWith('.crdownload'));
     const until = Date.now() + 10000;
-    while (!fs.existsSync(file) && Date.now() < until) await sleep(50);
-    await sleep(200);  // the download is renamed into place when complete
+    while (!done() && Date.now() < until) await sleep(50);
     return fs.readFileSync(file);
   }
 
@@ -86,12 +92,30 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
   });
 
   let launched;
-  await step('the start line waits for a first key, which the program never sees', async () => {
+  await step('the start line names the program and waits for a first key, which the program never sees', async () => {
     await page.waitForFunction(() => window.numerology && window.numerology.state === 'waiting', { timeout: 15000 });
     const rows = await h.screen(page);
     assert.equal(rows.length, 25);
+    assert.equal(rows[10].trim(), 'NUMEROLOGY');
     assert.equal(rows[12].trim(), 'press a key or click to begin');
-    assert.equal(rows.filter((r) => r.trim() !== '').length, 1, rows.join('\n'));
+    assert.equal(rows.filter((r) => r.trim() !== '').length, 2, rows.join('\n'));
+    assert.deepEqual(await page.evaluate(() => ['get-report', 'get-log'].map((id) => document.getElementById(id).disabled)),
+                     [true, true], 'no file yet, nothing to download');
+    // The browser's own keys are left to it and do not begin.
+    await page.evaluate(() => {
+      window.keysSeen = [];
+      window.addEventListener('keydown', (e) => window.keysSeen.push([e.key, e.ctrlKey, e.defaultPrevented]));
+    });
+    await page.keyboard.press('F5');
+    await page.keyboard.press('F12');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('r');
+    await page.keyboard.up('Control');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await page.evaluate(() => window.keysSeen.filter(([k]) => k !== 'Control')),
+                     [['F5', false, false], ['F12', false, false], ['r', true, false], ['Tab', false, false]]);
+    assert.equal(await page.evaluate(() => window.numerology.state), 'waiting');
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
     launched = Math.floor(Date.now() / 1000);
     await page.keyboard.press('Enter');
     // The opening runs its full ten seconds when no key comes: the start key was not handed on.
@@ -99,17 +123,19 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(await page.evaluate(() => window.numerology.state), 'running');
     assert.equal(await page.evaluate(() => window.numerology.width), 40, 'the titles are in 40 columns');
     const wide = await page.evaluate(() => {
-      const box = document.getElementById('terminal');
-      return { wide: box.classList.contains('wide'), width: box.getBoundingClientRect().width,
+      const box = document.getElementById('rows');
+      const cells = document.createRange();
+      cells.selectNodeContents(box.children[0]);
+      return { wide: box.classList.contains('wide'), width: cells.getBoundingClientRect().width,
                shown: document.getElementById('screen').getBoundingClientRect().width };
     });
     assert.ok(wide.wide, 'the 40-column screen is drawn twice as wide');
-    assert.ok(Math.abs(wide.width - 2 * wide.shown) < 2, 'of the terminal, the left half is in view');
-    assert.ok(wide.shown > 1000, `40 cells take the width of 80 (${wide.shown} px)`);
+    assert.ok(Math.abs(wide.width - wide.shown) < 2, `40 cells take the width of 80 (${JSON.stringify(wide)})`);
+    assert.ok(wide.shown > 1000, `the screen takes the window's width (${wide.shown} px)`);
     await sleep(3000);
     const later = await h.screen(page);
     assert.ok(later.some((line) => /[0-9]/.test(line)), 'still the opening screen:\n' + later.join('\n'));
-    assert.ok(await terminalHasFocus(page));
+    assert.ok(await screenHasFocus(page));
   });
 
   let prompted;
@@ -127,27 +153,45 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.ok(tones.some(([, hz]) => hz === 19), 'the typed-out prompt clicks at 19 Hz');
   });
 
+  await step('a screen reader is given the prompt, not the echo of each key', async () => {
+    await waitForPrompt(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name field');
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('ENTER YOUR FULL NAME'), { timeout: 5000 });
+    assert.equal(await page.evaluate(() => document.getElementById('reader').getAttribute('aria-live')), 'polite');
+    assert.ok(!(await heard(page)).some((l) => /[═║╔╗╚╝]/.test(l)), 'frame glyphs are not read out');
+    await page.evaluate(() => {
+      window.readerChanges = 0;
+      new MutationObserver(() => window.readerChanges++).observe(document.getElementById('reader'), { childList: true, subtree: true, characterData: true });
+    });
+    await press(page, ['as']);
+    await waitFor(page, (r) => text(r, 25, 5, 2) === 'as', 'the echo');
+    await sleep(700);  // longer than the page waits before reading a still screen
+    assert.equal(await page.evaluate(() => window.readerChanges), 0, JSON.stringify(await heard(page)));
+    await press(page, ['Escape']);
+    await waitForPrompt(page, (r) => text(r, 25, 5, 2) === '  ', 'the name cleared');
+  });
+
   await step('a name with a digit is refused, blinking, and asked again', async () => {
-    await sleep(200);
     await press(page, ['asha3', 'Enter']);
     const rows = await waitFor(page, (r) => text(r, 20, 12, 28) === ' PLEASE GIVE ALPHABETS ONLY ', 'the refusal');
     assert.equal(text(rows, 25, 5, 5), 'asha3');
     assert.equal((await h.cell(page, 21, 12)).attr, 0x8c, 'light red, blinking');
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('PLEASE GIVE ALPHABETS ONLY'),
+                               { timeout: 5000 });
     await press(page, [' ']);
     await waitFor(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ' &&
                                text(r, 20, 12, 10).trim() === '', 'the name prompt again');
   });
 
   await step('name, date and the number summary', async () => {
-    await sleep(2200);  // the prompt types itself out again
-    // Keys as xterm.js sends them, through the shared decoder: Escape clears the
+    await waitForPrompt(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name field');
+    // Keys as a terminal sends them, through the shared decoder: Escape clears the
     // line, Backspace (DEL) takes back one character.
     await press(page, ['xyz', 'Escape', 'asha devx', 'Backspace', 'i']);
     await waitFor(page, (r) => text(r, 25, 5, 12) === 'asha devi   ', 'the edited name in the field');
     // The cursor (the page's own bar) stands under the cell after the name.
     const bar = await page.evaluate(() => {
       const c = document.getElementById('cursor');
-      const screenBox = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      const screenBox = document.getElementById('screen').getBoundingClientRect();
       const r = c.getBoundingClientRect();
       return { hidden: c.hidden, col: (r.left - screenBox.left) / (screenBox.width / 80) + 1,
                row: (r.bottom - screenBox.top) / (screenBox.height / 25) };
@@ -159,8 +203,9 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     const named = await h.screen(page);
     assert.equal(text(named, 5, 9, 38), 'Your Good name is          : ASHA DEVI');
     await press(page, ['N', 'Enter']);
-    await waitFor(page, (r) => text(r, 15, 3, 36) === ' ENTER DATE OF BIRTH (DD-MM-YYYY) : ', 'the date prompt');
-    await sleep(2200);
+    await waitForPrompt(page, (r) => text(r, 15, 3, 36) === ' ENTER DATE OF BIRTH (DD-MM-YYYY) : ', 'the date prompt');
+    await page.waitForFunction(() => !document.getElementById('get-report').disabled && !document.getElementById('get-log').disabled,
+                               { timeout: 5000 });
     await press(page, ['05-03-1980', 'Enter']);
     await waitFor(page, (r) => text(r, 20, 12, 47) === 'IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):', 'the date question');
     await press(page, ['N', 'Enter']);
@@ -169,6 +214,13 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(text(rows, 15, 10, 38), 'Name Number   : 8 ( for lucky clolrs )');
     assert.equal(text(rows, 15, 12, 43), 'Birth Number  : 5 ( for marriage Matching )');
     assert.equal(text(rows, 15, 14, 48), 'Fate Number   : 8 ( also for marriage Matching )');
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('Unfavourable Number : 2.'),
+                               { timeout: 5000 });
+    const said = await heard(page);
+    for (const line of ["Mr/Mrs 'ASHA DEVI' your Numbers are :-", 'Name Number : 8 ( for lucky clolrs )',
+                        'Birth Number : 5 ( for marriage Matching )', 'Fate Number : 8 ( also for marriage Matching )']) {
+      assert.ok(said.includes(line), `"${line}" is read out: ${JSON.stringify(said)}`);
+    }
   });
 
   const menuReady = (r) => text(r, 30, 24, 19) === 'Enter your choice :' && text(r, 28, 22, 8) === ' 9. Exit';
@@ -177,17 +229,37 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     let rows = await waitFor(page, menuReady, 'the menu');
     assert.equal(text(rows, 26, 3, 28), 'N  U  M  E  R  O  L  O  G  Y');
     assert.ok((await h.cell(page, 26, 3)).attr & 0x80, 'the menu title blinks');
-    // xterm.js draws no blink: the page shows the title and a blank in turn.
-    const seen = new Set();
-    for (let i = 0; i < 16; i++) {
-      seen.add(await page.evaluate(() => document.querySelectorAll('#terminal .xterm-rows > div')[2].textContent.slice(25, 53)));
-      await sleep(50);
-    }
-    assert.deepEqual([...seen].sort(), [' '.repeat(28), 'N  U  M  E  R  O  L  O  G  Y']);
+    // The title shows and hides in turn, while the rows are not drawn again.
+    const blink = await page.evaluate(async () => {
+      const title = [...document.getElementById('rows').children[2].children].find((s) => s.textContent.includes('N  U  M'));
+      let redraws = 0;
+      const watch = new MutationObserver((m) => { redraws += m.length; });
+      watch.observe(document.getElementById('rows'), { childList: true, subtree: true, characterData: true, attributes: true });
+      const colours = new Set();
+      const until = performance.now() + 1200;
+      while (performance.now() < until) {
+        colours.add(getComputedStyle(title).color);
+        await new Promise((r) => setTimeout(r, 40));
+      }
+      watch.disconnect();
+      // The colour of its attribute when shown, from the page's colour classes.
+      const plain = document.body.appendChild(document.createElement('span'));
+      plain.className = 'f' + (window.numerology.cell(26, 3).attr & 15);
+      const shown = getComputedStyle(plain).color;
+      plain.remove();
+      return { classes: title.className, colours: [...colours].sort(), shown, redraws };
+    });
+    assert.match(blink.classes, /\bk\b/);
+    assert.deepEqual(blink.colours, [blink.shown, 'rgba(0, 0, 0, 0)'].sort(), JSON.stringify(blink));
+    assert.equal(blink.redraws, 0, 'a blink phase redraws nothing');
     await press(page, ['1', 'Enter']);
     rows = await waitFor(page, (r) => r[0].includes(' GENERAL CHARACTERISTIC ') && r[22].includes('* OVER *'),
                          'the general reading');
     assert.equal(text(rows, 1, 1, 1), '╔');
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('GENERAL CHARACTERISTIC'),
+                               { timeout: 5000 });
+    const said = await heard(page);
+    assert.ok(said.length > 5 && said.includes('* OVER *'), `the whole page is read out: ${JSON.stringify(said)}`);
     await press(page, [' ']);
     await waitFor(page, menuReady, 'the menu after the reading');
     await press(page, ['8', 'Enter']);
@@ -213,7 +285,7 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.ok(moments.includes(date), `date "${date}" is not between the start and the name prompt`);
     assert.deepEqual(report, h.expectedFile('asha_devi_report.txt', date));
     assert.deepEqual(await download('#get-report', 'Data.txt'), report);
-    assert.ok(await terminalHasFocus(page), 'the keyboard is back with the terminal after the download');
+    assert.ok(await screenHasFocus(page), 'a click on a download leaves the keyboard with the screen');
   });
 
   await step('the pager shows the report', async () => {
@@ -241,7 +313,7 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(printed, want);
     const font = await page.evaluate(() => getComputedStyle(document.getElementById('print-page').contentDocument.querySelector('pre')).fontFamily);
     assert.match(font, /Numerology PC/);
-    assert.ok(await terminalHasFocus(page), 'the keyboard is back with the terminal after printing');
+    assert.ok(await screenHasFocus(page), 'the keyboard is back with the screen after printing');
   });
 
   let firstLog;
@@ -251,15 +323,35 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.deepEqual(await download('#get-log', 'numerology.txt'), firstLog);
   });
 
-  await step('another customer, cancelled at the delivery', async () => {
+  await step('Tab leaves the screen for the controls and Shift-Tab comes back; the program gets no Tab', async () => {
     await press(page, ['Y', 'Enter']);
-    await waitFor(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name prompt', 10000);
-    await sleep(300);
+    await waitForPrompt(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name prompt', 10000);
+    assert.ok(await screenHasFocus(page));
+    const ring = (id) => page.evaluate((i) => {
+      const s = getComputedStyle(document.getElementById(i));
+      return s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0 && s.outlineColor !== 'rgba(0, 0, 0, 0)';
+    }, id);
+    assert.ok(await ring('screen'), 'the screen shows that it has the keyboard');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'get-report');
+    assert.ok(await ring('get-report'), 'a visible focus ring');
+    assert.ok(!(await ring('screen')));
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'get-log');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.ok(await screenHasFocus(page));
+    const rows = await h.screen(page);
+    assert.equal(text(rows, 25, 5, 20).trim(), '', 'nothing was typed into the name');
+  });
+
+  await step('another customer, cancelled at the delivery', async () => {
     await press(page, ['ravi kumar', 'Enter']);
     await waitFor(page, (r) => text(r, 20, 12, 38) === 'IF ANY CORRECTIONS IN YOUR NAME (Y/N):', 'the name question');
     await press(page, ['N', 'Enter']);
-    await waitFor(page, (r) => text(r, 15, 3, 36) === ' ENTER DATE OF BIRTH (DD-MM-YYYY) : ', 'the date prompt');
-    await sleep(2200);
+    await waitForPrompt(page, (r) => text(r, 15, 3, 36) === ' ENTER DATE OF BIRTH (DD-MM-YYYY) : ', 'the date prompt');
     await press(page, ['12-11-1975', 'Enter']);
     await waitFor(page, (r) => text(r, 20, 12, 47) === 'IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):', 'the date question');
     await press(page, ['N', 'Enter']);

@@ -1,6 +1,6 @@
 // What the browser tests share: the page served and opened in headless chromium,
-// screens read through window.numerology once xterm.js has parsed every write,
-// and the expected files of the console builds' end-to-end test.
+// screens read from the drawn rows (and checked against the program's cells each
+// time), and the expected files of the console builds' end-to-end test.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -10,12 +10,12 @@ const { launch } = require('../browser.js');
 const root = path.resolve(__dirname, '..', '..');
 const pageDir = path.resolve(process.env.NUMEROLOGY_PAGE || path.join(root, 'build-web'));
 
-async function openPage() {
+async function openPage(viewport = { width: 1280, height: 800 }) {
   const server = await startServer(pageDir);
   const browser = await launch();
   const page = await browser.newPage();
   await page.emulateTimezone('UTC');
-  await page.setViewport({ width: 1280, height: 800 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const close = async () => {
@@ -25,12 +25,22 @@ async function openPage() {
   return { server, browser, page, errors, close };
 }
 
-// The screen as xterm.js shows it: 25 strings.
+// The screen as drawn: 25 strings from the page's rows, which must be what the
+// program last handed over; and whether the program waits for typed input.
+async function look(page) {
+  const seen = await page.evaluate(() => ({
+    drawn: [...document.getElementById('rows').children].map((r) => r.textContent),
+    cells: window.numerology.screen(),
+    waiting: window.numerology.waitingForKey,
+  }));
+  if (JSON.stringify(seen.drawn) !== JSON.stringify(seen.cells)) {
+    throw new Error(`the drawn rows are not the program's screen:\n${seen.drawn.join('\n')}\n--- cells:\n${seen.cells.join('\n')}`);
+  }
+  return { rows: seen.drawn, waiting: seen.waiting };
+}
+
 async function screen(page) {
-  return page.evaluate(async () => {
-    await window.numerology.settled();
-    return window.numerology.screen();
-  });
+  return (await look(page)).rows;
 }
 
 function text(rows, col, row, len) {
@@ -39,16 +49,24 @@ function text(rows, col, row, len) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Waits until `ready(rows)` holds; fails with the last screen shown.
-async function waitFor(page, ready, what, timeoutMs = 15000) {
+// Waits until `ready(rows)` holds; fails with the last screen shown. With
+// `{ key: true }` also until the program waits for typed input (what is typed
+// before that may be discarded as leftover input, as on the console).
+async function waitFor(page, ready, what, timeoutMs = 15000, { key = false } = {}) {
   const until = Date.now() + timeoutMs;
   let rows = [];
   for (;;) {
-    rows = await screen(page);
-    if (ready(rows)) return rows;
+    const seen = await look(page);
+    rows = seen.rows;
+    if (ready(rows) && (!key || seen.waiting)) return rows;
     if (Date.now() > until) throw new Error(`timed out waiting for ${what}; the screen shows:\n${rows.join('\n')}`);
     await sleep(50);
   }
+}
+
+// Waits until the screen is ready and the program waits for typed input.
+function waitForPrompt(page, ready, what, timeoutMs = 15000) {
+  return waitFor(page, ready, what, timeoutMs, { key: true });
 }
 
 async function cell(page, col, row) {
@@ -86,4 +104,4 @@ function expectedFile(name, date) {
   return Buffer.from(textOut.replace(/\n/g, '\r\n'), 'latin1');
 }
 
-module.exports = { openPage, screen, text, waitFor, cell, fileBytes, expectedFile, settings, sleep, pageDir };
+module.exports = { openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir };

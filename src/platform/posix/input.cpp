@@ -2,8 +2,8 @@
 // the signal handlers write to and the descriptor that shows a pending stop, so
 // every wait blocks without a polling loop and a signal wakes it. Keys are
 // decoded as they come; a lone Escape is told from the start of a sequence by a
-// short silence. The key queue and the pause deadlines are the shared keyboard's;
-// this file only waits on the monotonic clock.
+// short silence (a control string waits longer). The key queue and the pause
+// deadlines are the shared keyboard's; this file only waits on the monotonic clock.
 #include <poll.h>
 #include <unistd.h>
 
@@ -17,7 +17,6 @@ namespace platform::posix {
 
 namespace {
 
-constexpr int esc_timeout_ms = 50;  // a lone Escape: nothing followed for this long
 constexpr int ctrl_z = 26;
 
 }  // namespace
@@ -83,10 +82,9 @@ void Terminal::collect() {
 
 // A sequence that has waited long enough for its next byte is complete as it is.
 void Terminal::settle_escape() {
-    if (decoder.incomplete() && diff_ns(mono_now(), last_input) >= esc_timeout_ms * 1000000LL) {
-        decoder.end_of_burst();
-        collect();
-    }
+    if (!decoder.incomplete()) return;
+    decoder.settle(diff_ns(mono_now(), last_input) / 1000000LL);
+    collect();
 }
 
 // What the shared key wait asks of the terminal.
@@ -101,7 +99,7 @@ bool Terminal::ended() { return input_ended; }
 
 void Terminal::wait_for_key() {
     if (decoder.incomplete()) {
-        timespec until = add_ms(last_input, esc_timeout_ms);
+        timespec until = add_ms(last_input, decoder.patience_ms());
         pump(&until);
     } else {
         pump(nullptr);

@@ -1,5 +1,5 @@
 // The parts of the browser backend and what they share. The page (our page
-// script with xterm.js) sits on the other side of every call into JavaScript; each
+// script) sits on the other side of every call into JavaScript; each
 // part talks to it through `Module.page`, which the page hands to the module.
 #pragma once
 
@@ -18,35 +18,18 @@ namespace platform::web {
 // The UTF-8 glyph of a code page 437 byte, as the page shows it.
 const std::string& glyph(std::uint8_t b);
 
-// The text screen drawn in xterm.js: changed cells only, the pen and the cursor
-// position of the terminal kept from one update to the next, each update one
-// write. Blinking cells are drawn in the page's current blink phase; the page
-// toggles them in between without disturbing the pen (it saves and restores it).
+// The text screen handed to the page, which draws the cells: every update that
+// changes something, as the whole grid of cells with the width and the cursor.
 class Renderer {
 public:
     void present(const TextScreen& screen);
-    // The terminal holds nothing we can build on: the next update draws it all.
-    void forget();
 
 private:
-    struct Pen {
-        bool known = false;
-        std::uint8_t attr = 0;
-        bool hidden = false;
-    };
-    void move_to(int y, int x);
-    void set_pen(std::uint8_t attr, bool hidden);
-    void put(int y, int x, const Cell& c, bool hidden);
-
-    // What the terminal shows.
-    std::array<Cell, TextScreen::rows * TextScreen::max_cols> shown_{};
     int width_ = 0;  // 0: nothing shown yet
-    int cursor_state_ = -1;
-    Pen pen_;
-    int at_y_ = -1;  // terminal cursor from 0; -1: not known
-    int at_x_ = -1;
-    std::string out_;
-    // The cells as handed over, for the page's copy (what `screen()` reads).
+    bool cursor_visible_ = false;
+    int col_ = 0;
+    int row_ = 0;
+    // The cells as last handed over: two bytes each, 80 a row whatever the width.
     std::array<std::uint8_t, TextScreen::rows * TextScreen::max_cols * 2> wire_{};
 };
 

@@ -134,7 +134,7 @@ int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {
         return 0;
     }
     if (ch >= 0xDC00 && ch <= 0xDFFF) {
-        if (!high_surrogate) return 0;
+        if (!high_surrogate) return key::foreign;  // a second half alone is no character
         cp = 0x10000 + ((static_cast<char32_t>(high_surrogate) - 0xD800) << 10) + (ch - 0xDC00);
     }
     high_surrogate = 0;
@@ -147,7 +147,15 @@ int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {
     return key == ctrl_z ? key::ctrl_d : key;
 }
 
+bool orphaned_half(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {
+    wchar_t ch = k.uChar.UnicodeChar;
+    if (!high_surrogate || !k.bKeyDown || ch == 0 || (ch >= 0xDC00 && ch <= 0xDFFF)) return false;
+    high_surrogate = 0;
+    return true;
+}
+
 void Session::take_key(const KEY_EVENT_RECORD& k) {
+    if (orphaned_half(k, high_surrogate_)) keyboard_.push(key::foreign);
     int key = key_of_event(k, high_surrogate_);
     if (key == 0) return;
     int repeat = k.wRepeatCount > 0 ? k.wRepeatCount : 1;

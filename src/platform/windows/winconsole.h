@@ -52,6 +52,9 @@ long long ticks_per_second();
 // keys without a character. A character outside the basic plane comes in two
 // events; the first half waits in `high_surrogate`.
 int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate);
+// Whether this event leaves the first half in `high_surrogate` without its second
+// (it is then forgotten): that half was typed and counts as key::foreign.
+bool orphaned_half(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate);
 
 // ---- the renderer --------------------------------------------------------------
 
