@@ -40,7 +40,7 @@ std::string report_notice() {
 
 void ask_delivery() {
     con::clrscr();
-    show_problem(report_notice());
+    show_problem(report::problem_line(report_notice()));
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},

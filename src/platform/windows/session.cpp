@@ -63,6 +63,19 @@ void on_abort(int sig) {
     std::raise(sig);
 }
 
+// The PC colours in our buffer, whatever palette the console was set up with.
+// Only our own buffer: the user's keeps its colours.
+void use_pc_palette(HANDLE buffer) {
+    CONSOLE_SCREEN_BUFFER_INFOEX info{};
+    info.cbSize = sizeof info;
+    if (!GetConsoleScreenBufferInfoEx(buffer, &info)) return;
+    for (int i = 0; i < 16; ++i) info.ColorTable[i] = RGB(pc_palette[i].r, pc_palette[i].g, pc_palette[i].b);
+    // The call reads the window's right and bottom edges as one past the last cell.
+    ++info.srWindow.Right;
+    ++info.srWindow.Bottom;
+    SetConsoleScreenBufferInfoEx(buffer, &info);
+}
+
 void close_at_exit() {
     if (active) active->close();
 }
@@ -141,6 +154,7 @@ bool Session::start() {
                                         CONSOLE_TEXTMODE_BUFFER, nullptr);
     own_buffer_ = buffer_ != INVALID_HANDLE_VALUE;
     if (!own_buffer_) buffer_ = out_;
+    if (own_buffer_) use_pc_palette(buffer_);
 
     timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0x00000002 /* high resolution */, TIMER_ALL_ACCESS);
     if (!timer_) {
@@ -189,14 +203,14 @@ void Session::update_size() {
         cols_ = need_cols;
         rows_ = need_rows;
     }
-    too_small_ = cols_ < need_cols || rows_ < need_rows;
+    too_small_ = platform::too_small(cols_, rows_);
     renderer_.forget();
     if (too_small_) renderer_.draw_too_small(buffer_, cols_, rows_);
     else if (have_latest_) redraw(true);
 }
 
 void Session::redraw(bool all) {
-    blink_on_ = (steady_ms() / blink_half_ms) % 2 == 0;
+    blink_on_ = (steady_ms() / blink_half_period_ms) % 2 == 0;
     renderer_.draw(buffer_, latest_, blink_on_, all);
 }
 
