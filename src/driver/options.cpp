@@ -35,7 +35,7 @@ std::string printing_text() {
     if (settings::print_command[0] == '\0') return "P sends the report to the default printer.\n";
     return "P runs the print command fixed when the program was built\n"
            "(NUMEROLOGY_PRINT_COMMAND, here \"" +
-           printable(settings::print_command) + "\") with the report's path as its argument.\n";
+           printable(settings::print_command) + "\") with the path of a copy of the report.\n";
 }
 
 std::string help_text(const platform::Conventions& system) {

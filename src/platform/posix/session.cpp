@@ -220,7 +220,7 @@ void Terminal::resumed() {
     if (away) enter();
     else if (have_tty) tcsetattr(STDIN_FILENO, TCSANOW, &prog_tty);
     renderer.forget();
-    chained = false;
+    keyboard.break_chain();
     update_size();
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/keydecode.h"
 #include "platform/posix/renderer.h"
 #include "platform/posix/speaker.h"
@@ -90,7 +91,7 @@ void stop_self(bool raise_it);
 
 // ---- the backend -----------------------------------------------------------------------
 
-class Terminal final : public System {
+class Terminal final : public System, private KeySource {
 public:
     // Takes over the terminal, or says on standard error why it cannot.
     static std::unique_ptr<Terminal> open(std::string print_command);
@@ -125,11 +126,17 @@ private:
     void read_input();
     void collect();
     void settle_escape();
-    bool wait_for_size();
+
+    // The shared keyboard's waits.
+    void settle() override;
+    bool too_small() override;
+    bool ended() override;
+    void wait_for_key() override;
+    std::int64_t now_ns() override;
+    void wait_until(std::int64_t deadline_ns) override;
 
     std::string print_command;
-    bool printing = false;      // Ctrl-C cancels the printing instead of ending the program
-    bool print_cancelled = false;
+    PrintFlags print_flags;  // Ctrl-C cancels the printing instead of ending the program
     bool is_open = false;
     int out_fd = 1;  // the terminal, for our output only if it could be opened again
     bool away = false;  // the terminal is back with the shell (stopped)
@@ -141,12 +148,9 @@ private:
     Speaker speaker;
 
     KeyDecoder decoder{KeyDecoder::Charset::utf8};
-    std::deque<int> keys;
+    Keyboard keyboard{print_flags};
     bool input_ended = false;
     timespec last_input{};
-
-    timespec deadline{};
-    bool chained = false;  // the next pause may follow on from the last deadline
 };
 
 }  // namespace platform::posix
