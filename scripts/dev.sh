@@ -2,6 +2,8 @@
 # Sets up a Debian machine for numerology, builds it, and runs it or its tests.
 #   scripts/dev.sh run            set up, build, run the consultation
 #   scripts/dev.sh test           set up, build, run every test
+#   scripts/dev.sh test unit      set up, build and run only the fast tests (ctest -L unit,
+#                                 about a second), for the edit-test loop
 #   scripts/dev.sh web            set up, build the browser edition in build-web/, serve it
 #                                 on http://127.0.0.1:8080/ (PORT=... for another port)
 #   scripts/dev.sh web-test       set up, build the browser edition, run the browser tests
@@ -12,13 +14,14 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 what="${1:-run}"
-case "$what" in
-  run | test | web | web-test | windows | windows-bench) ;;
-  *) echo "usage: scripts/dev.sh run|test|web|web-test|windows|windows-bench" >&2; exit 2 ;;
+scope="${2:-}"
+case "$what $scope" in
+  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench ") ;;
+  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench" >&2; exit 2 ;;
 esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"  # JOBS=... as for .ci/sanitize
 ((jobs > 8)) && jobs=8
 
 case "$what" in
@@ -101,7 +104,11 @@ build_windows() {
   # Release without debug information, which would make the .exe six times
   # larger; -O2 as on Unix (GCC 12's -O3 warns of overlaps in plain string
   # concatenation).
-  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  # The toolchain is read on the first configure only: named again, CMake would
+  # warn that it goes unused.
+  local toolchain=()
+  [[ -f $winbuild/CMakeCache.txt ]] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake")
+  cmake -S . -B "$winbuild" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
   cmake --build "$winbuild" -j"$jobs"
 }
@@ -124,11 +131,19 @@ if [[ $what == windows || $what == windows-bench ]]; then
   # loses its place (a scrolled or garbled line), which no program can prevent;
   # a test that meets it is run once more.
   (cd "$build" && ctest --output-on-failure -L wine --repeat until-pass:2)
-  (cd "$winbuild" && cpack -G ZIP >/dev/null && ls -l numerology-*.zip)
+  # The zip cpack made (and no older one beside it), named with its folder.
+  zip="$(cd "$winbuild" && cpack -G ZIP | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')"
+  [[ -n $zip ]] || { echo "cpack made no zip" >&2; exit 1; }
+  ls -l "$winbuild/$(basename "$zip")"
   exit 0
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [[ $scope == unit ]]; then
+  # The unit and headless screen tests only: no program in a pseudo-terminal, no real pauses.
+  cmake --build "$build" -j"$jobs" --target unit_tests
+  cd "$build" && exec ctest --output-on-failure -j"$jobs" -L unit
+fi
 cmake --build "$build" -j"$jobs"
 
 case "$what" in

@@ -105,6 +105,26 @@ TEST(BodyText, TextIsPrintableAsciiWithoutTrailingBlanksAndNeverRepeated) {
     text_checks::check_paged_wording(readings::body_text);
 }
 
+// The doctor's note is the last point of every block, whole and unchanged,
+// however its lines break.
+TEST(BodyText, EveryBlockEndsWithTheDoctorNote) {
+    for (const BlockLayout& b : expected) {
+        SCOPED_TRACE("key " + std::to_string(b.key));
+        const Page& last = block_for(b.key).pages.back();
+        const std::vector<Point>& points = b.pages.back().points;
+        ASSERT_FALSE(points.empty());
+        const std::size_t lines = points.back().size();
+        ASSERT_GE(last.size(), lines);
+        std::string text;
+        for (std::size_t i = last.size() - lines; i < last.size(); ++i) {
+            std::string_view s = last[i].text;
+            s.remove_prefix(text.empty() ? s.find(". ") + 2 : text_checks::leading_blanks(s));
+            text += (text.empty() ? "" : " ") + std::string(s);
+        }
+        EXPECT_EQ(text, readings::doctor_note);
+    }
+}
+
 // A health reading of this kind may speak of tendencies, never of cures.
 TEST(BodyText, WordingMakesNoMedicalPromise) {
     const std::set<std::string> promises = {

@@ -158,6 +158,33 @@ TEST(ColourText, PointsNameExactlyTheirColoursInOrder) {
     text_checks::check_all_facts(readings::colour_text, layout, facts, colours);
 }
 
+// The unlucky box may warn of shades in general ("other deep colours"); a named
+// colour of that shade in the lucky box above must then be excepted in so many
+// words, or the screen calls one colour both lucky and unlucky.
+TEST(ColourText, GeneralShadesToAvoidLeaveOutTheLuckyOnes) {
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> shades = {
+        {"deep colours", {"Deep ", "Dark "}},
+        {"light colours", {"Light "}},
+    };
+    for (std::size_t k = 0; k < readings::colour_text.size(); ++k) {
+        SCOPED_TRACE("key " + std::to_string(k + 1));
+        std::string lucky, unlucky;
+        for (const readings::Line& l : readings::colour_text[k].lucky) lucky += std::string(l.text) + " ";
+        for (const readings::Line& l : readings::colour_text[k].unlucky) unlucky += std::string(l.text) + " ";
+        const std::string low = text_checks::lower(unlucky);
+        for (const auto& [general, prefixes] : shades) {
+            if (low.find(general) == std::string::npos) continue;
+            for (const std::string& colour : colours_in(lucky))
+                for (std::string_view prefix : prefixes)
+                    if (colour.rfind(prefix, 0) == 0) {
+                        EXPECT_NE(low.find("except " + text_checks::lower(colour.substr(prefix.size()))),
+                                  std::string::npos)
+                            << colour << " is lucky, yet \"" << unlucky << "\"";
+                    }
+        }
+    }
+}
+
 TEST(ColourText, TextIsPrintableAsciiAndNoLineIsCopied) {
     text_checks::check_two_box_wording(readings::colour_text);
 }

@@ -3,6 +3,7 @@
 // across a page break and the indent of each continuation line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,55 @@ TEST(GeneText, EveryLineFitsInsideTheBoxAboveFootAndMarker) {
     for (const BlockLayout& b : expected) {
         SCOPED_TRACE("key " + std::to_string(b.key));
         text_checks::check_inside_box(block_for(b.key), box_top, box_bottom, marker_row);
+    }
+}
+
+// The days of the week tradition gives each number, the chief day first.
+const std::vector<std::vector<std::string>> weekdays = {
+    {"Sunday", "Monday"},
+    {"Monday", "Sunday", "Friday"},
+    {"Thursday", "Tuesday", "Friday"},
+    {"Saturday", "Sunday", "Monday"},
+    {"Wednesday", "Friday"},
+    {"Friday", "Tuesday", "Thursday"},
+    {"Monday", "Sunday"},
+    {"Saturday", "Sunday", "Monday"},
+    {"Tuesday", "Thursday", "Friday"},
+};
+
+// The weekdays a text names, each once, in the order they first appear.
+std::vector<std::string> days_in(const std::string& text) {
+    static const std::vector<std::string> names = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                   "Friday", "Saturday", "Sunday"};
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (const std::string& d : names)
+        if (const std::size_t at = text.find(d); at != std::string::npos) found.emplace_back(at, d);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (const auto& f : found) out.push_back(f.second);
+    return out;
+}
+
+std::string all_text(const std::vector<readings::Page>& pages) {
+    std::string text;
+    for (const readings::Page& page : pages)
+        for (const readings::Line& l : page) text += std::string(l.text) + " ";
+    return text;
+}
+
+// The general block names exactly its number's days, the chief one first; the
+// other readings chosen by the Fate Number name none that is not among them.
+TEST(GeneText, WeekdaysAreTheTraditionalOnesOfEachNumber) {
+    ASSERT_EQ(readings::gene_text.size(), weekdays.size());
+    for (std::size_t k = 0; k < weekdays.size(); ++k) {
+        SCOPED_TRACE("key " + std::to_string(k + 1));
+        EXPECT_EQ(days_in(all_text(readings::gene_text[k].pages)), weekdays[k]);
+        const std::string others =
+            all_text(readings::body_text.at(k).pages) +
+            all_text({readings::ldate_text.at(k).lucky, readings::ldate_text.at(k).unlucky}) +
+            all_text({readings::colour_text.at(k).lucky, readings::colour_text.at(k).unlucky});
+        for (const std::string& d : days_in(others))
+            EXPECT_NE(std::find(weekdays[k].begin(), weekdays[k].end(), d), weekdays[k].end()) << d;
     }
 }
 

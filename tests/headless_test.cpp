@@ -1,3 +1,4 @@
+// The headless backend itself: virtual time, scripted keys and the generator.
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"

@@ -58,27 +58,67 @@ TEST(KeyDecode, Utf8CharactersBecomePcBytes) {
         {"no-break space", "\xC2\xA0", {0xFF}},
         {"pound between letters", "a\xC2\xA3z", {'a', 0x9C, 'z'}},
         {"greek beta for sharp s", "\xCE\xB2", {0xE1}},
-        {"not in the code page", "\xE4\xB8\xAD", {key::unknown}},
-        {"emoji", "\xF0\x9F\x98\x80", {key::unknown}},
+        {"not in the code page", "\xE4\xB8\xAD", {key::foreign}},
+        {"emoji", "\xF0\x9F\x98\x80", {key::foreign}},
         // Glyphs of the control range would arrive as control keys.
-        {"smiling face", "\xE2\x98\xBA", {key::unknown}},
-        {"left arrow glyph", "\xE2\x86\x90", {key::unknown}},
-        {"house glyph", "\xE2\x8C\x82", {key::unknown}},
+        {"smiling face", "\xE2\x98\xBA", {key::foreign}},
+        {"left arrow glyph", "\xE2\x86\x90", {key::foreign}},
+        {"house glyph", "\xE2\x8C\x82", {key::foreign}},
+        {"c1 control as a character", "\xC2\x85", {key::unknown}},
     });
 }
 
-TEST(KeyDecode, BrokenUtf8IsOneUnknownKeyEach) {
+TEST(KeyDecode, BrokenUtf8IsOneForeignKeyEach) {
     run({
-        {"cut by a letter", "\xC3" "a", {key::unknown, 'a'}},
-        {"cut by escape", "\xE2\x95\x1b[A", {key::unknown, key::up}},
-        {"stray continuations", "\x80\x81\x82x", {key::unknown, 'x'}},
-        {"invalid lead", "\xFF", {key::unknown}},
-        {"overlong slash", "\xC0\xAF", {key::unknown}},
-        {"overlong three bytes", "\xE0\x80\xAF", {key::unknown}},
-        {"surrogate", "\xED\xA0\x80", {key::unknown}},
-        {"past the last code point", "\xF4\x90\x80\x80", {key::unknown}},
-        {"cut at the end", "\xE2\x95", {key::unknown}},
+        {"cut by a letter", "\xC3" "a", {key::foreign, 'a'}},
+        {"cut by escape", "\xE2\x95\x1b[A", {key::foreign, key::up}},
+        {"stray continuations", "\x80\x81\x82x", {key::foreign, 'x'}},
+        {"invalid lead", "\xFF", {key::foreign}},
+        {"two invalid leads", "\xFF\xFE", {key::foreign, key::foreign}},
+        {"overlong slash", "\xC0\xAF", {key::foreign}},
+        {"overlong three bytes", "\xE0\x80\xAF", {key::foreign}},
+        {"surrogate", "\xED\xA0\x80", {key::foreign}},
+        {"past the last code point", "\xF4\x90\x80\x80", {key::foreign}},
+        {"cut at the end", "\xE2\x95", {key::foreign}},
+        // With Alt held it is a key combination, not a character.
+        {"alt and a cut character", "\x1b\xC3" "a", {key::unknown, 'a'}},
     });
+}
+
+// What a customer may type at the name prompt that the PC character set cannot
+// hold: every such character stays in the keys, in its place, as key::foreign,
+// however the bytes were split into reads.
+TEST(KeyDecode, CharactersThePcLacksAreNeverDropped) {
+    constexpr int X = key::foreign;
+    const Case cases[] = {
+        {"L with stroke", "\xC5\x81ukasz", {X, 'u', 'k', 'a', 's', 'z'}},
+        {"emoji after a name", "John \xF0\x9F\x98\x80", {'J', 'o', 'h', 'n', ' ', X}},
+        {"combining diaeresis", "Zoe\xCC\x88", {'Z', 'o', 'e', X}},
+        {"right-to-left mark", "John\xE2\x80\x8FSmith", {'J', 'o', 'h', 'n', X, 'S', 'm', 'i', 't', 'h'}},
+        {"zero width space", "a\xE2\x80\x8B" "b", {'a', X, 'b'}},
+        {"byte order mark", "\xEF\xBB\xBF" "a", {X, 'a'}},
+        {"invalid bytes", "Jo\xFF\xFEhn", {'J', 'o', X, X, 'h', 'n'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode(c.bytes), c.keys);
+        // Every split into two reads, with the burst ending in between (a gap longer
+        // than the decoder waits) or not.
+        for (std::size_t cut = 1; cut < c.bytes.size(); ++cut) {
+            for (bool gap : {false, true}) {
+                KeyDecoder d;
+                d.feed(std::string_view(c.bytes).substr(0, cut));
+                if (gap) d.end_of_burst();
+                d.feed(std::string_view(c.bytes).substr(cut));
+                d.end_of_burst();
+                std::vector<int> got;
+                while (d.ready()) got.push_back(d.take());
+                // A character cut by the gap is one foreign key; the rest of its bytes
+                // (which may look like 8-bit controls) neither add one nor swallow letters.
+                EXPECT_EQ(got, c.keys) << "cut at " << cut << (gap ? " with a gap" : "");
+            }
+        }
+    }
 }
 
 TEST(KeyDecode, CursorAndEditingKeys) {
@@ -177,9 +217,10 @@ TEST(KeyDecode, EightBitControlsBesideUtf8) {
         {"bare apc", "\x9F" "apc\x1b\\y", {key::unknown, 'y'}},
         {"bare csi", "\x9B" "B", {key::down}},
         {"bare ss3", "\x8FP", {F(1)}},
-        {"after a stray byte", "\x80\x9Dx\x07y", {key::unknown, key::unknown, 'y'}},
+        {"after a stray byte", "\x80\x9Dx\x07y", {key::foreign, key::unknown, 'y'}},
         {"escape then a bare osc", "\x1b\x9D" "0;t\x07x", {key::unknown, 'x'}},
-        {"other c1 controls", "\xC2\x85\x85z", {key::unknown, key::unknown, 'z'}},
+        // A bare byte that means nothing as a control is a broken character.
+        {"other c1 controls", "\xC2\x85\x85z", {key::unknown, key::foreign, 'z'}},
         {"double corner", "\xE2\x95\x9D", {0xBC}},
         {"right half block", "\xE2\x96\x90", {0xDE}},
         {"u umlaut", "\xC3\x9C", {0x9A}},
@@ -292,6 +333,71 @@ TEST(KeyDecode, RandomStringBodiesTypeNothing) {
     }
 }
 
+// Bytes arriving over time on a fake clock, as the input pump hands them over:
+// before each piece the decoder is told how long the line was silent.
+struct Piece {
+    long long at_ms;
+    std::string bytes;
+};
+
+std::vector<int> decode_timed(const std::vector<Piece>& pieces, KeyDecoder::Charset cs = KeyDecoder::Charset::utf8) {
+    KeyDecoder d(cs);
+    long long last = 0;
+    for (const Piece& p : pieces) {
+        d.settle(p.at_ms - last);
+        d.feed(p.bytes);
+        last = p.at_ms;
+    }
+    d.settle(1000000);
+    std::vector<int> out;
+    while (d.ready()) out.push_back(d.take());
+    return out;
+}
+
+// A lone Escape is told from a sequence by a short silence; once a control string
+// has begun it can no longer be a key, so it is waited for much longer (but not
+// for ever), and nothing of a slow string is typed.
+TEST(KeyDecode, SlowControlStringsTypeNothing) {
+    struct TimedCase {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<int> keys;
+        KeyDecoder::Charset cs = KeyDecoder::Charset::utf8;
+    };
+    const int wait = KeyDecoder::string_patience_ms;
+    const TimedCase cases[] = {
+        {"dcs with a 60 ms gap", {{0, "\x1bPabc"}, {60, "def\x1b\\"}}, {key::unknown}},
+        {"osc with a 100 ms gap", {{0, "\x1b]0;ti"}, {100, "tle\x07"}}, {key::unknown}},
+        {"osc gaps of a second", {{0, "\x1b]"}, {1000, "0;"}, {2000, "x"}, {2900, "\x07q"}}, {key::unknown, 'q'}},
+        {"sos, pm, apc", {{0, "\x1bXa"}, {200, "\x1b\\\x1b^b"}, {400, "\x1b\\\x1b_c"}, {600, "\x07"}},
+         {key::unknown, key::unknown, key::unknown}},
+        {"string terminator split by a gap", {{0, "\x1b]0;t\x1b"}, {80, "\\x"}}, {key::unknown, 'x'}},
+        {"eight-bit dcs", {{0, "\xC2\x90" "abc"}, {60, "def\xC2\x9C"}}, {key::unknown}},
+        {"eight-bit osc on latin-1", {{0, "\x9D" "0;a"}, {60, "bc\x9C" "z"}}, {key::unknown, 'z'},
+         KeyDecoder::Charset::latin1},
+        // Bounded: a string left open that long is given up, and what follows is typed.
+        {"given up after the wait", {{0, "\x1bPabc"}, {wait, "def"}}, {key::unknown, 'd', 'e', 'f'}},
+        {"open at the end", {{0, "\x1b]0;abc"}}, {key::unknown}},
+        // Keys keep the short wait.
+        {"lone escape", {{0, "\x1b"}, {60, "a"}}, {key::escape, 'a'}},
+        {"escape then a bracket in time", {{0, "\x1b"}, {30, "[A"}}, {key::up}},
+        {"cut sequence", {{0, "\x1b[1;"}, {60, "A"}}, {key::unknown, 'A'}},
+    };
+    for (const TimedCase& c : cases) EXPECT_EQ(decode_timed(c.pieces, c.cs), c.keys) << c.name;
+
+    KeyDecoder d;
+    EXPECT_EQ(d.patience_ms(), KeyDecoder::key_patience_ms);
+    d.feed("\x1b");
+    EXPECT_EQ(d.patience_ms(), KeyDecoder::key_patience_ms);
+    d.feed("]");
+    EXPECT_GE(d.patience_ms(), 1000) << "seconds once a string has begun";
+    d.settle(wait - 1);
+    EXPECT_TRUE(d.incomplete());
+    d.settle(wait);
+    EXPECT_FALSE(d.incomplete());
+    EXPECT_EQ(d.patience_ms(), KeyDecoder::key_patience_ms);
+}
+
 TEST(KeyDecode, EscapeAloneIsTheEscapeKey) {
     run({
         {"alone", "\x1b", {key::escape}},
@@ -326,7 +432,7 @@ TEST(KeyDecode, Latin1Terminal) {
         {"e acute", "\xE9", {0x82}},
         {"no-break space", "\xA0", {0xFF}},
         {"pound", "\xA3", {0x9C}},
-        {"not in the code page", "\xD7", {key::unknown}},
+        {"not in the code page", "\xD7", {key::foreign}},
         {"c1 control", "\x85", {key::unknown}},
         {"arrow still decoded", "\x1b[A", {key::up}},
     },
@@ -346,7 +452,8 @@ TEST(KeyOfChar, AgreesWithTheUtf8DecoderForEveryCharacter) {
     }
     const std::pair<char32_t, int> cases[] = {
         {U'\r', key::enter}, {U'\n', key::enter}, {U'\b', key::backspace}, {U'é', 0x82},
-        {U'ß', 0xE1},        {U'◘', key::unknown}, {U'€', key::unknown},   {U'😀', key::unknown},
+        {U'ß', 0xE1},        {U'◘', key::foreign}, {U'€', key::foreign},   {U'😀', key::foreign},
+        {U'Ł', key::foreign}, {0x200F, key::foreign}, {0xFFFD, key::foreign}, {0x85, key::unknown},
     };
     for (auto [cp, want] : cases) EXPECT_EQ(platform::key_of_char(cp), want) << std::hex << static_cast<unsigned>(cp);
 }

@@ -1,3 +1,4 @@
+// The screen kit: frames, lines, the two output paths and positions off the screen.
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
@@ -90,4 +91,30 @@ TEST_F(KitTest, PositionOutsideTheScreenWritesAtTheCursor) {
     con::gotoxy(7, 7);
     printxy(0, 3, "ab");
     EXPECT_EQ(text(7, 7, 2), "ab");
+}
+
+TEST_F(KitTest, ProblemOnTheBottomRowLeavesColourAndCursorAsTheyWere) {
+    con::textattr(0x1E);
+    con::gotoxy(33, 7);
+    show_problem("Cannot write Data.txt");
+    EXPECT_EQ(row(25).substr(0, 22), "Cannot write Data.txt ");
+    EXPECT_EQ(attr_at(1, 25), 0x0C);
+    EXPECT_EQ(attr_at(21, 25), 0x0C);
+    EXPECT_EQ(con::attr(), 0x1E);
+    EXPECT_EQ(con::screen().col(), 33);
+    EXPECT_EQ(con::screen().row(), 7);
+    // What the screen writes next goes where and how it would have gone.
+    con::cput("x");
+    EXPECT_EQ(ch(33, 7), 'x');
+    EXPECT_EQ(attr_at(33, 7), 0x1E);
+}
+
+TEST_F(KitTest, ProblemStopsBeforeTheLastCellAndAnEmptyOneWritesNothing) {
+    show_problem(std::string(100, 'p'));
+    EXPECT_EQ(row(25), std::string(79, 'p') + " ");
+    EXPECT_EQ(attr_at(80, 25), 15);
+    con::clrscr();
+    show_problem("");
+    EXPECT_EQ(attr_at(1, 25), 15);
+    EXPECT_EQ(row(25), std::string(80, ' '));
 }

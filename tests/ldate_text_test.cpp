@@ -151,6 +151,18 @@ TEST(LdateText, PointsCarryExactlyTheirDatesAndSense) {
     text_checks::check_all_facts(readings::ldate_text, layout, facts, dates);
 }
 
+// A customer adding 1 + 1 + 2024 gets 2026: every list that states a sum also
+// says, in its own box, that the digits are added one by one.
+TEST(LdateText, EveryListWithASumSaysHowToAddIt) {
+    for (int key = 1; key <= 9; ++key)
+        text_checks::each_list(readings::ldate_text, key, [](const readings::Page& lines, bool) {
+            std::string all;
+            for (const readings::Line& l : lines) all += text_checks::lower(l.text) + " ";
+            if (all.find("date + month + year =") == std::string::npos) return;
+            EXPECT_NE(all.find("digit"), std::string::npos) << all;
+        });
+}
+
 TEST(LdateText, TextIsPrintableAsciiAndNoLineIsCopied) {
     text_checks::check_two_box_wording(readings::ldate_text);
 }

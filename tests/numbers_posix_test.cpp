@@ -1,7 +1,9 @@
 // The report and the log where Unix itself is part of the case: a file size limit,
 // two processes appending at once, a folder without write permission, FIFOs,
-// sockets and symbolic links in the files' place, flock held by another program.
+// sockets, symbolic and hard links in the files' place, flock and POSIX record
+// locks held by another program.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -12,8 +14,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,29 +77,61 @@ TEST_F(NumbersTest, TwoProgramsAppendingNeverMixTheirEntries) {
     expect_whole_entries(slurp("numerology.txt"), entries);
 }
 
+namespace {
+
+// Runs `body` as the unprivileged user "nobody" when the tests run as root (as in
+// CI), since permissions do not bind the superuser; otherwise runs it here. The
+// child's failures print as usual and fail the test through its exit status.
+void as_unprivileged(const std::filesystem::path& dir, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+    std::fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool dropped = setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 && geteuid() == nobody;
+        EXPECT_TRUE(dropped);
+        if (dropped) body();
+        std::fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(passed) << "the run as nobody failed (wait status " << status << ")";
+}
+
+}  // namespace
+
 TEST_F(NumbersTest, ReadOnlyFolderIsToldAndTheNextCustomerTriesAgain) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    term.type("RAM\nN\n05-03-1980\nN\n ");
-    std::vector<std::string> told;
-    term.on_present = [&](const platform::TextScreen& s) {
-        std::string r = s.row_text(25);
-        if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
-    };
-    name();
-    number();
-    fpp.close();
-    // Both problems are kept, the report's first.
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Permission denied  ");
-    EXPECT_EQ(told[1].substr(0, 41), "Cannot open numerology.txt: Permission de");
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    term.type("SITA\nN\n05-03-1980\nN\n ");
-    name();
-    number();
-    fpp.close();
-    EXPECT_NE(slurp("numerology.txt").find("NAME : SITA"), std::string::npos);
-    EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+    // The folder by the path "." alone: its parents may be closed to the user.
+    as_unprivileged(dir_, [this] {
+        std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        term.type("RAM\nN\n05-03-1980\nN\n ");
+        std::vector<std::string> told;
+        term.on_present = [&](const platform::TextScreen& s) {
+            std::string r = s.row_text(25);
+            if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
+        };
+        name();
+        number();
+        fpp.close();
+        // Both problems are kept, the report's first.
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Permission denied  ");
+        EXPECT_EQ(told[1].substr(0, 41), "Cannot open numerology.txt: Permission de");
+        std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+        term.type("SITA\nN\n05-03-1980\nN\n ");
+        name();
+        number();
+        fpp.close();
+        EXPECT_NE(slurp("numerology.txt").find("NAME : SITA"), std::string::npos);
+        EXPECT_NE(slurp("Data.txt").find("NAME : SITA"), std::string::npos);
+    });
 }
 
 namespace {
@@ -103,7 +139,7 @@ namespace {
 // Puts something that is not a regular file, or a symbolic link, at `path`.
 // Returns a descriptor to keep open while the test runs (a FIFO's reader, a
 // socket), or -1.
-enum class Hostile { folder, fifo, fifo_with_reader, socket, link_to_file, dangling_link, link_to_folder };
+enum class Hostile { folder, fifo, fifo_with_reader, socket, link_to_file, dangling_link, link_to_folder, hard_link };
 
 int make_hostile(const char* path, Hostile kind) {
     switch (kind) {
@@ -128,6 +164,10 @@ int make_hostile(const char* path, Hostile kind) {
             std::filesystem::create_directory("elsewhere");
             std::filesystem::create_symlink("elsewhere", path);
             return -1;
+        case Hostile::hard_link:  // a backup made with hard links, a report kept with ln
+            std::ofstream("kept", std::ios::binary) << "someone else's file\n";
+            std::filesystem::create_hard_link("kept", path);
+            return -1;
     }
     return -1;
 }
@@ -143,7 +183,7 @@ TEST_F(NumbersTest, OnlyRegularFilesAreWrittenAndLinksAreNeverFollowed) {
         {Hostile::folder, "Is a directory"},           {Hostile::fifo, "Not a regular file"},
         {Hostile::fifo_with_reader, "Not a regular file"}, {Hostile::socket, "Not a regular file"},
         {Hostile::link_to_file, "Is a symbolic link"}, {Hostile::dangling_link, "Is a symbolic link"},
-        {Hostile::link_to_folder, "Is a symbolic link"},
+        {Hostile::link_to_folder, "Is a symbolic link"}, {Hostile::hard_link, "Has more than one hard link"},
     };
     for (const char* path : {report::report_path, report::log_path}) {
         const bool is_report = path == std::string(report::report_path);
@@ -182,6 +222,9 @@ TEST_F(NumbersTest, OnlyRegularFilesAreWrittenAndLinksAreNeverFollowed) {
             }
             if (c.kind == Hostile::link_to_folder) {
                 EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+            }
+            if (c.kind == Hostile::hard_link) {
+                EXPECT_EQ(slurp("kept"), "someone else's file\n");
             }
             if (c.kind == Hostile::fifo_with_reader) {
                 char buf[16];
@@ -247,4 +290,97 @@ TEST_F(NumbersTest, ALogProblemNeverHidesAReportProblem) {
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Not a regular file ");
     EXPECT_EQ(told[1].substr(0, 43), "Cannot open numerology.txt: Is a directory ");
+}
+
+namespace {
+
+enum class LockKind { flock_lock, fcntl_lock, lockf_lock };
+
+// Takes a write lock of `kind` on `path` without waiting, in this process.
+bool take_lock(const char* path, LockKind kind) {
+    int fd = open(path, O_RDWR);
+    if (fd < 0) return false;
+    switch (kind) {
+    case LockKind::flock_lock: return flock(fd, LOCK_EX | LOCK_NB) == 0;
+    case LockKind::fcntl_lock: {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        return fcntl(fd, F_SETLK, &fl) == 0;
+    }
+    case LockKind::lockf_lock: return lockf(fd, F_TLOCK, 0) == 0;
+    }
+    return false;
+}
+
+// Another program that holds a lock of one kind on `path` until told to let go.
+class OtherLocker {
+public:
+    using Kind = LockKind;
+    OtherLocker(const char* path, Kind kind) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(go[1]);
+            char c = take_lock(path, kind) ? 'y' : 'n';
+            (void)!write(ready[1], &c, 1);
+            (void)!read(go[0], &c, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        char c = 'n';
+        locked_ = read(ready[0], &c, 1) == 1 && c == 'y';
+        close(ready[0]);
+        go_ = go[1];
+    }
+    ~OtherLocker() {
+        if (go_ >= 0) close(go_);  // the child reads the end of the pipe and goes
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    bool locked() const { return locked_; }
+
+private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    bool locked_ = false;
+};
+
+// Whether another program can take a lock of `kind` on `path` now.
+bool other_could_lock(const char* path, LockKind kind) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(take_lock(path, kind) ? 0 : 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// Whatever kind of lock another program takes on the report, flock or a POSIX
+// record lock, the consultation leaves the file alone; and the report it holds is
+// locked for each kind, so such a program sees it in use.
+TEST_F(NumbersTest, EveryKindOfLockIsRespectedBothWays) {
+    for (LockKind kind : {LockKind::flock_lock, LockKind::fcntl_lock, LockKind::lockf_lock}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::ofstream("Data.txt", std::ios::binary) << "the other program's report\r\n";
+        {
+            OtherLocker other("Data.txt", kind);
+            ASSERT_TRUE(other.locked());
+            platform::File f;
+            EXPECT_EQ(platform::open_report("Data.txt", f).kind, platform::FileStatus::in_use);
+            EXPECT_FALSE(f.is_open());
+            EXPECT_EQ(slurp("Data.txt"), "the other program's report\r\n");
+        }
+        platform::File f;
+        ASSERT_TRUE(platform::open_report("Data.txt", f));
+        EXPECT_FALSE(other_could_lock("Data.txt", kind));
+        // A read of the file by name in this program does not let the lock go.
+        (void)platform::read_file("Data.txt", 100);
+        EXPECT_FALSE(other_could_lock("Data.txt", kind));
+        ASSERT_TRUE(f.close());
+        EXPECT_TRUE(other_could_lock("Data.txt", kind));
+    }
 }

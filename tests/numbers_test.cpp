@@ -2,9 +2,14 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "numbers/numbers.h"
 #include "numbers_fixture.h"
+#include "platform/keydecode.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 
 namespace {
@@ -37,6 +42,28 @@ TEST(Relations, ListsAsTheyAreShown) {
     EXPECT_STREQ(relations(3).friendly, "1, 2, 3 ,9.");
     EXPECT_STREQ(relations(5).neutral, "3, 8, 9.");
     EXPECT_STREQ(relations(8).unfavourable, "1, 2, 9.");
+}
+
+TEST(Relations, EveryBirthNumberHasItsThreeListsLetterForLetter) {
+    // The relations table as the consultation has always shown it, odd spacing included.
+    const Relations table[9] = {
+        {"1, 2, 3, 9.", "4, 5, 7.", "6, 8."},
+        {"1, 2, 5.", "3, 6, 8, 9.", "4, 7."},
+        {"1, 2, 3 ,9.", "8.", "4, 5, 6, 7."},
+        {"4, 5, 6, 7, 8.", "9.", "1, 2, 3."},
+        {"1, 4, 5, 6, 7.", "3, 8, 9.", "2."},
+        {"4, 5, 6, 7, 8.", "3, 9.", "1, 2."},
+        {"5, 6, 7, 4.", "1, 2, 8, 9.", "3."},
+        {"4, 5, 6, 7.", "3, 8.", "1, 2, 9."},
+        {"1, 2, 3, 9.", "4, 6, 7, 8.", "5."},
+    };
+    for (int birth = 1; birth <= 9; ++birth) {
+        SCOPED_TRACE(birth);
+        const Relations& want = table[birth - 1];
+        EXPECT_STREQ(relations(birth).friendly, want.friendly);
+        EXPECT_STREQ(relations(birth).neutral, want.neutral);
+        EXPECT_STREQ(relations(birth).unfavourable, want.unfavourable);
+    }
 }
 
 struct NameCase {
@@ -83,6 +110,61 @@ TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
     }
 }
 
+// What a terminal sends for a name the PC character set cannot hold, through the
+// decoder every system shares: the name is refused as José is, never shortened.
+TEST_F(NumbersTest, NameWithCharactersThePcLacksIsRefused) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> reads;  // the bytes as they came, read by read
+        const char* echo;                // the field when the refusal shows
+    };
+    const Case cases[] = {
+        {"e acute, as today", {"Jos\xC3\xA9"}, "Jos\x82"},  // the PC's own é
+        {"L with stroke", {"\xC5\x81ukasz Nowak"}, "?ukasz Nowak"},
+        {"emoji", {"John \xF0\x9F\x98\x80"}, "John ?"},
+        {"combining diaeresis", {"Zoe\xCC\x88 Smith"}, "Zoe? Smith"},
+        {"right-to-left mark", {"John\xE2\x80\x8FSmith"}, "John?Smith"},
+        {"invalid bytes", {"Jo\xFF\xFEhn"}, "Jo??hn"},
+        {"a letter split across reads", {"\xC5", "\x81ukasz"}, "?ukasz"},
+        {"an emoji in four reads", {"Jo", "\xF0", "\x9F\x98", "\x80hn"}, "Jo?hn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        con::install(term = platform::Headless());
+        std::string echo;
+        seen = 0;
+        term.on_present = [&](const platform::TextScreen& s) {
+            if (s.row_text(12).substr(19, 28) == " PLEASE GIVE ALPHABETS ONLY " && s.cell(20, 12).attr == 0x8C) {
+                if (seen++ == 0) echo = s.row_text(5).substr(24, std::string(c.echo).size());
+            }
+        };
+        platform::KeyDecoder decoder;
+        for (const std::string& r : c.reads) {
+            decoder.feed(r);
+            while (decoder.ready()) term.press(decoder.take());
+        }
+        term.type("\n RAM\nN\n");  // Enter, the key after the refusal, then a good name
+        name();
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(echo, c.echo);
+        EXPECT_STREQ(custname, "RAM");
+        EXPECT_EQ(nn2, 7);
+        finish_report();
+        EXPECT_EQ(slurp("Data.txt"), crlf(title + "\n\n\tNAME : RAM"));
+    }
+}
+
+// A character the PC lacks is no digit and no yes: at the correction question it
+// answers no, as any other character does.
+TEST_F(NumbersTest, CharacterThePcLacksIsNoYes) {
+    term.type("RAM\n");
+    term.press(key::foreign);
+    term.type("\n");
+    name();
+    EXPECT_STREQ(custname, "RAM");
+    EXPECT_EQ(text(20, 12, 39), "IF ANY CORRECTIONS IN YOUR NAME (Y/N):?");
+}
+
 TEST_F(NumbersTest, NameScreenTypesThePromptAndEchoesInCapitals) {
     term.type("ab\nN\n");
     name();
@@ -105,6 +187,35 @@ TEST_F(NumbersTest, NameScreenTypesThePromptAndEchoesInCapitals) {
     EXPECT_EQ(cell(1, 1).ch, 0xC9);
     EXPECT_EQ(cell(80, 6).ch, 0xBC);
     EXPECT_EQ(cell(79, 13).ch, 0xBC);
+}
+
+TEST_F(NumbersTest, DateScreenTypesItsPromptAndAsksForCorrections) {
+    std::strcpy(custname, "RAM");
+    nn1 = 7;
+    con::textattr(0x1E);  // whatever the screen before left
+    term.type("05-03-1980\nN\n ");
+    platform::TextScreen asked;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(12).find("(Y/N):N") != std::string::npos) asked = s;
+    };
+    number();
+    // 36 prompt characters at 50 ms, each with the 19 Hz tone, then the tone off.
+    ASSERT_GE(term.pauses.size(), 36u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(term.pauses[i], 50);
+    ASSERT_GE(term.tones.size(), 37u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(term.tones[i].hz, 19);
+    EXPECT_EQ(term.tones[36].hz, 0);
+    EXPECT_EQ(term.tones[36].at_ms, 36 * 50);
+    EXPECT_TRUE(shows(asked, 15, 3, " ENTER DATE OF BIRTH (DD-MM-YYYY) : ", 11));
+    EXPECT_TRUE(shows(asked, 56, 3, "05-03-1980", 15));  // echoed in the cleared screen's colours
+    EXPECT_TRUE(shows(asked, 20, 12, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):", 0x8D));
+    // The frame on rows 2 to 4, columns 1 to 79, cleared and drawn in white.
+    const std::tuple<int, int, int> frame[] = {{1, 2, 0xC9}, {79, 2, 0xBB}, {1, 4, 0xC8}, {79, 4, 0xBC},
+                                               {2, 2, 0xCD}, {1, 3, 0xBA}, {80, 2, ' '}, {1, 5, ' '}, {1, 1, ' '}};
+    for (auto [col, row, ch] : frame) {
+        EXPECT_EQ(asked.cell(col, row).ch, ch) << col << ", " << row;
+        EXPECT_EQ(asked.cell(col, row).attr, 15) << col << ", " << row;
+    }
 }
 
 TEST_F(NumbersTest, KeysTypedDuringThePromptAreKept) {
@@ -196,6 +307,41 @@ TEST_F(NumbersTest, SummaryColoursFollowTheSeededGenerator) {
     }
 }
 
+TEST_F(NumbersTest, SummaryShowsEveryLineAtItsPlaceOnAWhiteClearedScreen) {
+    std::strcpy(custname, "ASHA DEVI");
+    nn1 = 8;
+    term.type("05-03-1980\nN\n ");
+    platform::TextScreen summary;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(8).find("your Numbers") != std::string::npos) summary = s;
+    };
+    number();
+    platform::Random r;
+    r.seed(static_cast<unsigned>(term.now()));
+    int heading = r.next() % 13;
+    if (heading == 0) heading = 13;
+    const int lines = heading + 1;
+    const std::tuple<int, const char*, int> rows[] = {
+        {8, "Mr/Mrs 'ASHA DEVI' your Numbers are :-", heading},
+        {10, "Name Number   : 8 ( for lucky clolrs )", lines},
+        {12, "Birth Number  : 5 ( for marriage Matching )", lines},
+        {14, "Fate Number   : 8 ( also for marriage Matching )", lines},
+        {16, "Friendly Number     : 1, 4, 5, 6, 7.", lines},
+        {18, "Nuteral Number      : 3, 8, 9.", lines},
+        {20, "Unfavourable Number : 2.", lines},
+    };
+    for (auto [row, text, attr] : rows) EXPECT_TRUE(shows(summary, 15, row, text, attr));
+    // The frame on rows 7 to 21, columns 12 to 68, in the white of the screen clear.
+    const std::tuple<int, int, int> frame[] = {{12, 7, 0xC9}, {68, 7, 0xBB}, {12, 21, 0xC8}, {68, 21, 0xBC},
+                                               {13, 7, 0xCD}, {12, 8, 0xBA}, {69, 7, ' '},  {12, 22, ' '}};
+    for (auto [col, row, ch] : frame) {
+        EXPECT_EQ(summary.cell(col, row).ch, ch) << col << ", " << row;
+        EXPECT_EQ(summary.cell(col, row).attr, 15) << col << ", " << row;
+    }
+    EXPECT_EQ(summary.cell(1, 1).attr, 15);
+    EXPECT_EQ(summary.cell(40, 24).attr, 15);
+}
+
 TEST_F(NumbersTest, LongNameRunsOverTheFrameAndWraps) {
     std::strcpy(custname, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKL");  // 38 characters
     term.type("05-03-1980\nN\n ");
@@ -223,6 +369,19 @@ TEST_F(NumbersTest, ReportAndLogBytesForOneCustomer) {
                    "\t\t\t--------------\n"));
 }
 
+TEST_F(NumbersTest, DateTextNamesEveryWeekdayAndMonth) {
+    // Moments in UTC, the fixture's zone: each weekday and each month at least once.
+    const std::pair<long long, const char*> cases[] = {
+        {1073174400LL, "Sun Jan 04 00:00:00 2004\n"}, {1075712707LL, "Mon Feb 02 09:05:07 2004\n"},
+        {1078927629LL, "Wed Mar 10 14:07:09 2004\n"}, {1081295999LL, "Tue Apr 06 23:59:59 2004\n"},
+        {1083844801LL, "Thu May 06 12:00:01 2004\n"}, {1086310923LL, "Fri Jun 04 01:02:03 2004\n"},
+        {1088850030LL, "Sat Jul 03 10:20:30 2004\n"}, {1091336767LL, "Sun Aug 01 05:06:07 2004\n"},
+        {936868149LL, "Thu Sep 09 09:09:09 1999\n"},  {1793470800LL, "Sat Oct 31 18:20:00 2026\n"},
+        {975542459LL, "Thu Nov 30 00:00:59 2000\n"},  {2145337627LL, "Fri Dec 25 07:07:07 2037\n"},
+    };
+    for (auto [t, text] : cases) EXPECT_EQ(report::date_text(static_cast<std::time_t>(t)), text) << t;
+}
+
 TEST_F(NumbersTest, SecondCustomerEmptiesTheReportAndGrowsTheLog) {
     term.type("RAM\nN\n05-03-1980\nN\n ");
     term.type("SITA\nN\n12-12-2012\nN\n ", 60000);
@@ -245,7 +404,8 @@ TEST_F(NumbersTest, UnopenableReportIsToldAndTheConsultationGoesOn) {
     std::filesystem::create_directory("Data.txt");
     term.type("RAM\nN\n05-03-1980\nN\n ");
     name();
-    EXPECT_EQ(text(1, 25, 37), "Cannot open Data.txt: Is a directory ");
+    const std::string told = "Cannot open Data.txt: " + folder_reason();
+    EXPECT_EQ(text(1, 25, static_cast<int>(told.size()) + 1), told + " ");
     EXPECT_EQ(attr_at(1, 25), 0x0C);
     number();
     EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
@@ -268,7 +428,8 @@ TEST_F(NumbersTest, UnopenableLogIsToldAndTheReportStillWritten) {
     name();
     number();
     fpp.close();
-    EXPECT_EQ(shown.substr(0, 43), "Cannot open numerology.txt: Is a directory ");
+    const std::string told = "Cannot open numerology.txt: " + folder_reason();
+    EXPECT_EQ(shown.substr(0, told.size() + 1), told + " ");
     EXPECT_NE(slurp("Data.txt").find("Unfavourable Number : 2."), std::string::npos);
 }
 
@@ -280,11 +441,28 @@ TEST_F(NumbersTest, ProblemsJoinWhatFitsOnOneRowAndKeepTheRestInOrder) {
     log.open();  // the same problem twice is told once
     report::Report rep;
     rep.open();
-    EXPECT_EQ(report::take_problem(), "Cannot open Data.txt: Is a directory");
-    EXPECT_EQ(report::take_problem(), "Cannot open numerology.txt: Is a directory");
-    EXPECT_EQ(report::take_problem(), "");
+    const std::string report_told = "Cannot open Data.txt: " + folder_reason();
+    const std::string log_told = "Cannot open numerology.txt: " + folder_reason();
+    const std::size_t one_short = report_told.size() + 2 + log_told.size() - 1;  // of room for both
+    EXPECT_EQ(report::take_problem(one_short), report_told);
+    EXPECT_EQ(report::take_problem(one_short), log_told);
+    EXPECT_EQ(report::take_problem(one_short), "");
     rep.open();
     log.open();
-    EXPECT_EQ(report::take_problem(200),
-              "Cannot open Data.txt: Is a directory; Cannot open numerology.txt: Is a directory");
+    EXPECT_EQ(report::take_problem(200), report_told + "; " + log_told);
+}
+
+TEST_F(NumbersTest, ProblemLineLeadsWithTheScreensStateAndFillsTheRowWithProblems) {
+    std::filesystem::create_directory("Data.txt");
+    report::Report rep;
+    rep.open();
+    // Lead and problem together: 35 + 2 + 36 columns fit in 79.
+    EXPECT_EQ(report::problem_line("The report could not be written yet"),
+              "The report could not be written yet; Cannot open Data.txt: Is a directory");
+    rep.open();
+    // A lead that leaves no room keeps the problem for the next screen.
+    std::string lead(60, 'x');
+    EXPECT_EQ(report::problem_line(lead), lead);
+    EXPECT_EQ(report::problem_line(), "Cannot open Data.txt: Is a directory");
+    EXPECT_EQ(report::problem_line(), "");
 }

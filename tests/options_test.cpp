@@ -28,11 +28,15 @@ bool is_help(const CommandLine& cl) {
 }
 
 TEST(CommandLine, NoArgumentsIsTheConsultation) {
-    for (bool slash : {false, true}) {
-        CommandLine cl = read_command_line({}, system_with(slash));
-        EXPECT_EQ(cl.action, Action::consult);
-        EXPECT_EQ(cl.out, "");
-        EXPECT_EQ(cl.err, "");
+    // "--" alone is the usual end of options, with none before it.
+    for (const Args& args : {Args{}, Args{"--"}}) {
+        for (bool slash : {false, true}) {
+            SCOPED_TRACE(args.size());
+            CommandLine cl = read_command_line(args, system_with(slash));
+            EXPECT_EQ(cl.action, Action::consult);
+            EXPECT_EQ(cl.out, "");
+            EXPECT_EQ(cl.err, "");
+        }
     }
 }
 
@@ -53,6 +57,8 @@ TEST(CommandLine, HelpAndVersion) {
         // Both asked for: the help, which also tells how to get the version.
         {{"--version", "--help"}, false, true},
         {{"-h", "-h"}, false, true},
+        {{"--help", "--"}, false, true},
+        {{"-V", "--"}, true, false},
     };
     const std::string version_line = std::string("numerology ") + settings::version + "\n";
     for (const Case& c : cases) {
@@ -87,7 +93,11 @@ TEST(CommandLine, AnythingElseIsRefusedByName) {
         {{"-help"}, false, "-help"},
         {{"--help=yes"}, false, "--help=yes"},
         {{"-hV"}, false, "-hV"},
-        {{"--"}, false, "--"},
+        {{"---"}, false, "---"},
+        // After the end of options nothing is an option, and no operand is taken.
+        {{"--", "--help"}, false, "--help"},
+        {{"--", "--"}, false, "--"},
+        {{"--", "Data.txt"}, false, "Data.txt"},
         // A slash means nothing where options start with a dash.
         {{"/?"}, false, "/?"},
         {{"/h"}, true, "/h"},
@@ -101,9 +111,22 @@ TEST(CommandLine, AnythingElseIsRefusedByName) {
         {{"\xc2\x9b" "31m"}, false, "\\xc2\\x9b31m"},
         {{"\xff\xc3(x"}, false, "\\xff\\xc3(x"},
         {{"\xed\xa0\x80"}, false, "\\xed\\xa0\\x80"},
+        // Characters drawn as nothing, or that reverse what follows on a bidi terminal.
+        {{"--x\xe2\x80\xae" "pleh"}, false, "--x\\xe2\\x80\\xaepleh"},                 // U+202E
+        {{"--he\xe2\x80\x8blp"}, false, "--he\\xe2\\x80\\x8blp"},                     // U+200B
+        {{"\xef\xbb\xbf--help"}, false, "\\xef\\xbb\\xbf--help"},                     // U+FEFF
+        {{"a\xe2\x80\xa8" "b"}, false, "a\\xe2\\x80\\xa8b"},                          // U+2028
+        {{"a\xe2\x80\x8f" "b\xe2\x81\xa6" "c"}, false, "a\\xe2\\x80\\x8fb\\xe2\\x81\\xa6c"},  // RLM, LRI
+        {{"\xd8\x9c" "x\xc2\xad"}, false, "\\xd8\\x9cx\\xc2\\xad"},                // ALM, soft hyphen
+        {{"x\xef\xb8\x8f\xf3\xa0\x80\x81"}, false, "x\\xef\\xb8\\x8f\\xf3\\xa0\\x80\\x81"},  // VS16, a tag
+        {{"\xef\xbf\xbe"}, false, "\\xef\\xbf\\xbe"},                                 // a noncharacter
         // Typed letters and dashes beyond ASCII stay as they are.
         {{"\xe2\x80\x94help"}, false, "\xe2\x80\x94help"},
         {{"--h\xc3\xa9lp"}, false, "--h\xc3\xa9lp"},
+        {{"-\xc3\xa9"}, false, "-\xc3\xa9"},
+        {{"--\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"}, false, "--\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"},  // Hebrew letters
+        {{"\xf0\x9f\x98\x80\xe2\x80\x8d\xf0\x9f\x98\x80"}, false,
+         "\xf0\x9f\x98\x80\\xe2\\x80\\x8d\xf0\x9f\x98\x80"},  // emoji joined by ZWJ
         {{long_arg}, false, long_arg.substr(0, 64) + "..."},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // The readings menu, the page frame and the readings drawn on it.
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "numbers/numbers.h"
 #include "readings/frame.h"
@@ -85,6 +87,50 @@ TEST_F(ReadingsTest, MenuTakesTheSummaryColoursFirstAndWhiteAfterAReading) {
     menu1();
     EXPECT_EQ(first, 6);
     EXPECT_EQ(later, 15);
+}
+
+TEST_F(ReadingsTest, MenuShowsEveryLineAtItsPlaceAndInItsColour) {
+    struct Line {
+        int col, row;
+        const char* text;
+        int attr;  // -1: standard output, the colour of the screen clear
+    };
+    const std::string rule(28, '-');
+    const Line lines[] = {
+        {26, 2, rule.c_str(), -1},
+        {26, 3, "N  U  M  E  R  O  L  O  G  Y", 0x8A},
+        {26, 4, rule.c_str(), -1},
+        {28, 6, " 1. General character", -1},
+        {28, 8, " 2. Body-disease", -1},
+        {28, 10, " 3. Marriage life", -1},
+        {28, 12, " 4. Date characteristics ", -1},
+        {28, 14, " 5. Name characteristics ", -1},
+        {28, 16, " 6. Lucky dates", -1},
+        {28, 18, " 7. Colors", -1},
+        {28, 20, " 8. Stone", -1},
+        {28, 22, " 9. Exit", -1},
+        {30, 24, "Enter your choice :", 9},
+    };
+    // The frame's corners, and the blanks just outside them.
+    const std::tuple<int, int, int> frame[] = {
+        {26, 5, 0xC9}, {53, 5, 0xBB}, {26, 23, 0xC8}, {53, 23, 0xBC}, {27, 5, 0xCD}, {26, 6, 0xBA},
+        {25, 5, ' '},  {54, 5, ' '},  {26, 24, ' '},  {54, 23, ' '},
+    };
+    std::vector<platform::TextScreen> drawn;
+    term.on_present = [&](const platform::TextScreen& s) {
+        // The menu drawn, before a reply echoes after the prompt.
+        if (s.row_text(3).find("N  U  M") != std::string::npos && s.cell(49, 24).ch == ' ') drawn.push_back(s);
+    };
+    con::textattr(6);  // as the summary leaves it
+    term.type("3\n \n9\n");
+    menu1();
+    ASSERT_GE(drawn.size(), 2u);
+    const std::pair<const platform::TextScreen*, int> showings[] = {{&drawn.front(), 6}, {&drawn.back(), 15}};
+    for (auto [screen, clear] : showings) {
+        SCOPED_TRACE(clear);
+        for (const Line& l : lines) EXPECT_TRUE(shows(*screen, l.col, l.row, l.text, l.attr < 0 ? clear : l.attr));
+        for (auto [col, row, ch] : frame) EXPECT_EQ(screen->cell(col, row).ch, ch) << col << ", " << row;
+    }
 }
 
 TEST_F(ReadingsTest, EmptyFrameShowsTheHeadingAndTakesOneKey) {
@@ -249,6 +295,98 @@ TEST_F(ReadingsTest, StonesShowInColourAndReachTheReportOnce) {
               crlf("\n\n\tStone for Number    : DIAMOND. \n\t\t\t      Metal- SILVER, PLATINUM. "
                    "\n\n\tStone for Name      : LAPIZ, GRAY OPAL, LABRADORITE,\n\t\t\t      AQUAMARINE."
                    "\n\t\t\t      Metal- GOLD. \n\n"));
+}
+
+namespace {
+
+// One row of a stones table: what the screen shows and what the report gets.
+struct StoneRow {
+    const char* stone;
+    const char* stone2;  // the second screen line, or none
+    int stone_attr;
+    const char* metal;
+    int metal_attr;
+    const char* report_stone;
+    const char* report_stone2;
+    const char* report_metal;
+};
+
+// The two stones tables as the consultation has always shown and written them.
+const StoneRow by_birth_number[9] = {
+    {" RUBY, YELLO SAPPHIRE, OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
+     " RUBY, YELLO SAPPHIRE, OPAL. ", nullptr, " \n\t\t\t      Metal- GOLD. "},
+    {" PEARL, CAT'S EYE, TIGERSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM", 0x0F,
+     " PEARL, CAT'S EYE, TIGERSEYE. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM."},
+    {" YELLOW SAFFAIRE", nullptr, 0x8E, " Metal - GOLD ", 0x0E,
+     " YELLOW SAFFAIRE. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+    {" BLUE SAPPHIRE(LIGHT), HERSONITE", nullptr, 0x8B, " Metal - GOLD ", 0x0E,
+     " BLUE SAPPHIRE(LIGHT), HERSONITE. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+    {" DIAMOND ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
+     " DIAMOND. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
+    {" EMARALD ", nullptr, 0x8A, " Metal - SILVER ", 0x0F,
+     " EMARALD. ", nullptr, "\n\t\t\t      Metal- SILVER. "},
+    {" TIGER EYE, PEARL, CATSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
+     " TIGER EYE, PEARL, CATSEYE. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
+    {" BLUE(SAPPHIRE,PEARL), BLACK DIAMOND", nullptr, 0x89, " Metal - GOLD ", 0x0E,
+     " BLUE SAPPHIRE, BLUE PEARL, BLACK DIAMOND. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+    {" CORAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
+     " CORAL. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+};
+const StoneRow by_name_number[9] = {
+    {" SUN STONE", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
+     " SUN STONE.", nullptr, "\n\t\t\t      Metal- GOLD."},
+    {" JADE(WHITE,GREEN),MOONSTONE,OPAL", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0E,
+     " JADE(WHITE, GREEN), MOONSTONE, OPAL.\n", nullptr, " \n\t\t\t      Metal - SILVER, PLATINUM. "},
+    {" AMYLTHIEST, TOPAZ ", nullptr, 0x84, " Metal - GOLD ", 0x0E,
+     " AMYLTHIEST, TOPAZ. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+    {" IOLITE, LAPIZLAZUDI, TARQUARSE,", " AQUAMARINE, BLACK-PEARL, OPAL", 0x88, " Metal - GOLD ", 0x0E,
+     " IOLITE, LAPIZLAZUDI, TARQUARSE,", "\n\t\t\t      AQUAMARINE, BLACK-PEARL, OPAL.", "\n\t\t\t      Metal- GOLD. "},
+    {" ZIRCON, GREY OPAL", nullptr, 0x87, " Metal - SILVER, PLATINUM", 0x0F,
+     " ZIRCON, GREY OPAL.", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM."},
+    {"PEARL,PERIDOT,ONEXAQUAMARINE,", "ZADE, GREEN OPAL", 0x82, " Metal - SILVER ", 0x0F,
+     "PEARL, PERIDOT, ONEX AQUAMARINE, ", "\n\t\t\t       ZADE, GREEN OPAL.", "\n\t\t\t      Metal- SILVER. "},
+    {" WHITE ZADE, OPAL, MOON STONE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
+     " WHITE ZADE, OPAL, MOON STONE.", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
+    {" LAPIZ, GRAY OPAL, LABRADORITE,", "  AQUAMARINE", 0x87, " Metal - GOLD ", 0x0E,
+     " LAPIZ, GRAY OPAL, LABRADORITE,", "\n\t\t\t      AQUAMARINE.", "\n\t\t\t      Metal- GOLD. "},
+    {" CARNNET, CARNOLENE, RED OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
+     " CARNNET, CARNOLENE, RED OPAL.", nullptr, "\n\t\t\t      Metal- GOLD."},
+};
+
+}  // namespace
+
+TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWritten) {
+    // Shows `s` at (27, row) in `attr`, the cell after it untouched.
+    auto expect_line = [this](int row, const char* s, int attr) {
+        EXPECT_TRUE(shows(con::screen(), 27, row, s, attr));
+        int after = 27 + static_cast<int>(std::strlen(s));
+        EXPECT_EQ(cell(after, row).ch, after == 60 ? 0xBA : ' ') << "row " << row;
+    };
+    for (short key = 1; key <= 9; ++key) {
+        SCOPED_TRACE(key);
+        const StoneRow& b = by_birth_number[key - 1];
+        const StoneRow& n = by_name_number[key - 1];
+        con::install(term = platform::Headless());
+        con::textattr(15);
+        customer(key, 26, 8, key, 5);
+        fpp.open();
+        term.type(" ");
+        gem(key, key);
+        fpp.close();
+        expect_line(10, b.stone, b.stone_attr);
+        expect_line(11, b.metal, b.metal_attr);
+        expect_line(15, n.stone, n.stone_attr);
+        if (n.stone2) {
+            expect_line(16, n.stone2, n.stone_attr);
+        } else {
+            EXPECT_EQ(text(26, 16, 34), std::string(34, ' '));
+        }
+        expect_line(17, n.metal, n.metal_attr);
+        std::string report = std::string("\n\n\tStone for Number    :") + b.report_stone + b.report_metal +
+                             "\n\n\tStone for Name      :" + n.report_stone + (n.report_stone2 ? n.report_stone2 : "") +
+                             n.report_metal + "\n\n";
+        EXPECT_EQ(slurp("Data.txt"), crlf(report));
+    }
 }
 
 TEST_F(ReadingsTest, BirthNumberEightStoneRunsOverTheBox) {

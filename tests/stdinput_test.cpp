@@ -1,4 +1,8 @@
+// Keyboard input as the entry screens read it: dates, numbers, characters and lines.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "headless_fixture.h"
 
@@ -127,6 +131,34 @@ TEST_F(StdInputTest, LineEditorHandlesBackspaceEscapeAndSpecialKeys) {
     term.type("RAM\n");
     EXPECT_EQ(con::read_line(49), "RAM");
     EXPECT_EQ(text(10, 3, 6), "RAM   ");
+}
+
+TEST_F(StdInputTest, BackspaceAndDeleteEachEraseOneCharacter) {
+    struct Case {
+        const char* what;
+        std::vector<int> keys;  // Enter follows
+        const char* line;
+        const char* shown;  // six cells from the field's start
+    };
+    const int bs = key::backspace, del = 127;
+    const Case cases[] = {
+        {"backspace", {'a', 'b', 'X', bs}, "ab", "ab    "},
+        {"delete", {'a', 'b', 'X', del}, "ab", "ab    "},
+        {"one each", {'a', 'b', 'c', 'd', bs, del}, "ab", "ab    "},
+        {"erased then typed", {'a', 'X', del, 'b', 'Y', bs, 'c'}, "abc", "abc   "},
+        {"nothing to erase", {bs, del, 'a'}, "a", "a     "},
+        {"more erasing than typed", {'a', 'b', bs, bs, bs, del, 'c'}, "c", "c     "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        con::install(term = platform::Headless());
+        con::gotoxy(10, 3);
+        for (int k : c.keys) term.press(k);
+        term.press(key::enter);
+        EXPECT_EQ(con::read_line(49), c.line);
+        EXPECT_EQ(text(10, 3, 6), c.shown);
+        EXPECT_EQ(text(1, 3, 9), std::string(9, ' '));  // nothing before the field is touched
+    }
 }
 
 TEST_F(StdInputTest, ControlAndHighBytesAreKeptAndShownAsGlyphs) {

@@ -24,8 +24,9 @@ using readings::Page;
 // One point: the row of its first line, then the rows of its continuations.
 using Point = std::vector<int>;
 
-// The last screen column a line may reach; column 79 belongs to the frame.
-constexpr int last_col = 78;
+// The last column a line may reach: the right border stands on column 79, and
+// two cells stay clear inside it, as the point columns leave room on the left.
+constexpr int last_col = 76;
 
 // Indents and label gaps are blanks, so widths are counted in them.
 inline std::size_t leading_blanks(std::string_view s) {
@@ -61,7 +62,8 @@ inline ::testing::AssertionResult continues_under(std::string_view cont, std::si
                                          << "\"";
 }
 
-// Lines are printed as stored, so one that runs past the last column is cut.
+// Lines are printed as stored, so one that runs past the last column crowds
+// the border or is cut.
 inline ::testing::AssertionResult fits_screen(const Line& l) {
     const int end = l.col + static_cast<int>(l.text.size()) - 1;
     if (end <= last_col) return ::testing::AssertionSuccess();
@@ -309,6 +311,8 @@ public:
             ASSERT_FALSE(l.text.empty()) << here;
             EXPECT_NE(l.text.back(), ' ') << here << ": trailing blank";
             const std::string words(wording(l.text));
+            // The doctor's note closes every body block in the same words.
+            if (readings::doctor_note.find(words) != std::string_view::npos) continue;
             const auto [it, fresh] = seen_.emplace(words, here);
             EXPECT_TRUE(fresh) << here << " repeats " << it->second << ": \"" << words << "\"";
         }

@@ -103,6 +103,7 @@ TEST(TextPhrases, NoRunOfEightWordsStandsInTwoPoints) {
     ASSERT_GT(points.size(), 600u);  // every reading but the dates was gathered
     std::map<std::string, std::size_t> first;  // phrase -> the point it first stood in
     for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].text == readings::doctor_note) continue;  // meant to stand in every body block
         std::vector<std::string> w = words(points[i].text);
         for (std::size_t k = 0; k + 8 <= w.size(); ++k) {
             std::string phrase;
@@ -121,6 +122,22 @@ TEST(TextPhrases, NoPointCarriesMoreThanOneHedge) {
         auto n = std::distance(std::sregex_iterator(p.text.begin(), p.text.end(), hedge), std::sregex_iterator());
         EXPECT_LE(n, 1) << p.where << ": " << p.text;
     }
+}
+
+// Every name block opens with its own total, followed by a comma as the house
+// style has it, never a colon, semicolon or full stop.
+TEST(TextPhrases, NameBlocksOpenWithTheirTotalAndAComma) {
+    const std::vector<const std::vector<readings::Keyed>*> families = {
+        &readings::pec_name_f1, &readings::pec_name_f2, &readings::pec_name_f3,
+        &readings::pec_name_f4, &readings::pec_name_f5, &readings::pec_name_f6,
+        &readings::pec_name_f7, &readings::pec_name_f8, &readings::pec_name_f9};
+    for (std::size_t f = 0; f < families.size(); ++f)
+        for (const readings::Keyed& b : *families[f]) {
+            ASSERT_FALSE(b.lines.empty()) << "total " << b.key;
+            const std::string opening = "1. Your name adds up to " + std::to_string(b.key) + ",";
+            EXPECT_EQ(b.lines.front().text.substr(0, opening.size()), opening)
+                << "family " << f + 1 << " total " << b.key;
+        }
 }
 
 // The gathering itself: a continuation belongs to the point above it; a new label

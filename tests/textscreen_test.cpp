@@ -1,3 +1,4 @@
+// The 80 x 25 cell screen: clearing, wrapping, scrolling, 40-column mode, control bytes.
 #include <gtest/gtest.h>
 
 #include "platform/textscreen.h"

@@ -55,8 +55,10 @@ async function cpuPercent(browser) {
 }
 
 async function main() {
-  // Every file a visitor downloads: the page folder but its dot folders.
-  const files = fs.readdirSync(pageDir).filter((f) => !f.startsWith('.') && fs.statSync(path.join(pageDir, f)).isFile())
+  // Every file a visitor downloads: the page folder but its dot folders and the
+  // gzip copies (sent instead of their files, not beside them).
+  const files = fs.readdirSync(pageDir)
+    .filter((f) => !f.startsWith('.') && !f.endsWith('.gz') && fs.statSync(path.join(pageDir, f)).isFile())
     .map((f) => {
       const bytes = fs.readFileSync(path.join(pageDir, f));
       return { name: f, raw: bytes.length, gz: zlib.gzipSync(bytes, { level: 9 }).length };

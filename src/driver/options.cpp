@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 
+#include "platform/cp437.h"
 #include "settings.h"
 
 namespace {
@@ -17,33 +18,15 @@ void hex_byte(std::string& s, unsigned char b) {
     s += buf;
 }
 
-// Length of the well-formed UTF-8 character at the start of s, or 0; sets cp.
-std::size_t utf8_char(const std::string& s, std::size_t i, char32_t& cp) {
-    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b = at(i);
-    std::size_t n;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((at(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (at(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past the last.
-    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
-        cp > 0x10FFFF)
-        return 0;
-    return n;
+// Characters a terminal draws as nothing, or that turn the direction of the text
+// after them (so a bidi terminal would show the rest of the line reversed): format
+// characters, line and paragraph separators, fillers and variation selectors.
+bool invisible(char32_t cp) {
+    return cp == 0xAD || cp == 0x34F || cp == 0x61C || cp == 0x115F || cp == 0x1160 || cp == 0x17B4 ||
+           cp == 0x17B5 || (cp >= 0x180B && cp <= 0x180F) || (cp >= 0x200B && cp <= 0x200F) ||
+           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) || cp == 0x3164 ||
+           (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 || (cp >= 0xFFF9 && cp <= 0xFFFB) ||
+           (cp & 0xFFFE) == 0xFFFE || (cp >= 0x1D173 && cp <= 0x1D17A) || (cp >= 0xE0000 && cp <= 0xE0FFF);
 }
 
 // The print line names the command, or the default printer where the system's own
@@ -52,7 +35,7 @@ std::string printing_text() {
     if (settings::print_command[0] == '\0') return "P sends the report to the default printer.\n";
     return "P runs the print command fixed when the program was built\n"
            "(NUMEROLOGY_PRINT_COMMAND, here \"" +
-           printable(settings::print_command) + "\") with the report's path as its argument.\n";
+           printable(settings::print_command) + "\") with the path of a copy of the report.\n";
 }
 
 std::string help_text(const platform::Conventions& system) {
@@ -67,12 +50,14 @@ std::string help_text(const platform::Conventions& system) {
                "A numerology consultation at a PC-style text console. The operator types a\n"
                "customer's full name and date of birth; the program works out the Name, Birth\n"
                "and Fate Numbers, offers eight readings and then shows or prints a report.\n"
-               "It needs a terminal of at least 80 columns and 25 rows.\n"
-               "\n"
-               "Keys: a reply ends with Enter; Backspace deletes, Escape clears the line.\n"
-               "At the menu type a reading's number (9 leaves); at the delivery question\n"
-               "M shows the report, P prints it, C skips. Other waits take any key.\n"
-               "Ctrl-C, or ") +
+               "It needs a ") +
+           system.console +
+           " of at least 80 columns and 25 rows.\n"
+           "\n"
+           "Keys: a reply ends with Enter; Backspace deletes, Escape clears the line.\n"
+           "At the menu type a reading's number (9 leaves); at the delivery question\n"
+           "M shows the report, P prints it, C skips. Other waits take any key.\n"
+           "Ctrl-C, or " +
            system.end_keys +
            " on an empty line, ends the program.\n"
            "\n"
@@ -107,11 +92,11 @@ std::string printable(const std::string& arg) {
             continue;
         }
         char32_t cp = 0;
-        std::size_t n = utf8_char(arg, i, cp);
+        std::size_t n = platform::cp437::utf8_char(arg, i, cp);
         if (n == 0) {
             hex_byte(s, b);
             ++i;
-        } else if (cp < 0xA0) {  // C1 controls: a terminal would obey them
+        } else if (cp < 0xA0 || invisible(cp)) {  // C1 controls: a terminal would obey them
             for (std::size_t k = 0; k < n; ++k) hex_byte(s, static_cast<unsigned char>(arg[i + k]));
             i += n;
         } else {
@@ -122,20 +107,33 @@ std::string printable(const std::string& arg) {
     return s;
 }
 
+namespace {
+
+CommandLine unknown(const std::string& arg) {
+    CommandLine cl;
+    cl.action = CommandLine::Action::answer;
+    cl.err = "numerology: unknown option '" + printable(arg) + "'; try 'numerology --help'\n";
+    cl.status = 2;
+    return cl;
+}
+
+}  // namespace
+
 CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system) {
     CommandLine cl;
-    bool help = false, version = false;
+    bool help = false, version = false, options_ended = false;
     for (const std::string& a : args) {
-        if (a == "--help" || a == "-h" || (system.slash_options && a == "/?")) {
+        if (a == "--" && !options_ended) {
+            options_ended = true;  // the usual end of options; no operand is taken after it
+        } else if (options_ended) {
+            return unknown(a);
+        } else if (a == "--help" || a == "-h" || (system.slash_options && a == "/?")) {
             help = true;
         } else if (a == "--version" || a == "-V") {
             version = true;
         } else {
             // Nothing else is known, not even as an operand: say so and draw nothing.
-            cl.action = CommandLine::Action::answer;
-            cl.err = "numerology: unknown option '" + printable(a) + "'; try 'numerology --help'\n";
-            cl.status = 2;
-            return cl;
+            return unknown(a);
         }
     }
     if (help) {

@@ -1,4 +1,6 @@
-// The customer's numbers and the rules that make them.
+// The customer's numbers and the rules that make them. Name entry and the Name
+// Number are in name.cpp, birth-date entry with the Birth and Fate Numbers and the
+// summary in birth_date.cpp, the letter values and relation lists in rules.cpp.
 #pragma once
 
 #include "report/files.h"

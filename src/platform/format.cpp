@@ -1,3 +1,4 @@
+// printf-style formatting into a std::string, whatever the length of the result.
 #include "platform/format.h"
 
 #include <cstdio>

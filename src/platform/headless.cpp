@@ -1,3 +1,5 @@
+// The headless backend: scripted keys on a virtual clock that pauses advance, the
+// screens it was shown, and the tones and print jobs it was asked for.
 #include "platform/headless.h"
 
 #include <fstream>
@@ -41,6 +43,7 @@ PrintResult Headless::print(const std::string& path) {
     std::ostringstream content;
     content << in.rdbuf();
     printed.push_back(content.str());
+    clock_ms += print_ms;
     return print_result;
 }
 

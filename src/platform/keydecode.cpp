@@ -95,8 +95,9 @@ int ss3_key(const std::string& p, std::uint8_t f) {
 int key_of_char(char32_t cp) {
     if (cp == '\n' || cp == '\r') return key::enter;
     if (cp < 0x80) return static_cast<int>(cp);
+    if (cp <= 0x9F) return key::unknown;  // C1 controls
     int b = cp437::from_unicode(cp);
-    return b < 0x20 || b == 0x7F ? key::unknown : b;
+    return b < 0x20 || b == 0x7F ? key::foreign : b;
 }
 
 void KeyDecoder::feed(std::string_view bytes) {
@@ -142,12 +143,24 @@ void KeyDecoder::end_of_burst() {
     case State::esc: emit(key::escape); break;
     case State::string:
     case State::string_esc: string_done(); break;
+    case State::utf8:
+        emit(meta_ ? key::unknown : key::foreign);
+        rest_ = need_;
+        break;
     default: emit(key::unknown); break;
     }
     state_ = State::ground;
     params_.clear();
     meta_ = false;
     stray_ = false;
+}
+
+int KeyDecoder::patience_ms() const {
+    return state_ == State::string || state_ == State::string_esc ? string_patience_ms : key_patience_ms;
+}
+
+void KeyDecoder::settle(long long silent_ms) {
+    if (incomplete() && silent_ms >= patience_ms()) end_of_burst();
 }
 
 int KeyDecoder::take() {
@@ -163,6 +176,15 @@ void KeyDecoder::sequence_done(int key) {
 }
 
 void KeyDecoder::ground(std::uint8_t b) {
+    // The rest of a character that a pause cut has left already, as its key; read
+    // on its own, its first byte could look like an 8-bit control.
+    if (rest_ > 0) {
+        if (charset_ == Charset::utf8 && is_cont(b)) {
+            --rest_;
+            return;
+        }
+        rest_ = 0;
+    }
     if (b == esc) {
         stray_ = false;
         state_ = State::esc;
@@ -186,22 +208,14 @@ void KeyDecoder::ground(std::uint8_t b) {
             return;
         }
         // A run of stray continuation bytes is one bad character.
-        if (!stray_) emit(key::unknown);
+        if (!stray_) emit(key::foreign);
         stray_ = true;
         meta_ = false;
         return;
     }
-    if (b >= 0xC2 && b <= 0xDF) {
-        need_ = 1;
-        cp_ = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        need_ = 2;
-        cp_ = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        need_ = 3;
-        cp_ = b & 0x07;
-    } else {
-        emit(key::unknown);
+    need_ = cp437::utf8_length(b, cp_) - 1;
+    if (need_ < 0) {
+        emit(key::foreign);
         stray_ = true;
         meta_ = false;
         return;
@@ -216,8 +230,8 @@ void KeyDecoder::ground(std::uint8_t b) {
 void KeyDecoder::utf8(std::uint8_t b) {
     if (!is_cont(b)) {
         state_ = State::ground;
+        emit(meta_ ? key::unknown : key::foreign);
         meta_ = false;
-        emit(key::unknown);
         ground(b);
         return;
     }
@@ -232,8 +246,8 @@ void KeyDecoder::utf8(std::uint8_t b) {
     if (--need_ > 0) return;
     state_ = State::ground;
     if (bad_) {
+        emit(meta_ ? key::unknown : key::foreign);
         meta_ = false;
-        emit(key::unknown);
         return;
     }
     character(cp_);

@@ -1,8 +1,10 @@
 // Turns the bytes a terminal sends into key values (keys.h): typed characters
-// become code page 437 bytes, escape sequences the special keys. Control strings
+// become code page 437 bytes (key::foreign when the PC has none, and for bytes
+// that make no character), escape sequences the special keys. Control strings
 // (OSC, DCS, SOS, PM, APC) and mouse reports are swallowed whole. It knows nothing
 // of time; the caller says when no more bytes came in time, which is what tells
 // a lone Escape key from the start of a sequence, and ends a string left open.
+// How long a silence that takes is the decoder's own rule (patience_ms).
 #pragma once
 
 #include <cstdint>
@@ -14,8 +16,9 @@ namespace platform {
 
 // The key of one typed character, for keyboards that hand over characters rather
 // than bytes: ASCII as itself (a line feed or carriage return is Enter), any other
-// character its code page 437 byte, and key::unknown for one that has no byte or
-// whose byte is a control code (a typed ◘ is not Backspace).
+// character its code page 437 byte, and key::foreign for one that has no byte or
+// whose byte is a control code (a typed ◘ is not Backspace). A C1 control is no
+// typed character: key::unknown.
 int key_of_char(char32_t cp);
 
 class KeyDecoder {
@@ -30,6 +33,15 @@ public:
     // No further bytes followed in time: a pending Escape is the key itself and a
     // cut-off sequence is dropped as one unknown key.
     void end_of_burst();
+    // `silent_ms` have passed since the last byte: ends what has begun if that is
+    // at least patience_ms().
+    void settle(long long silent_ms);
+    // How long to wait for the rest of what has begun. An Escape may be the key
+    // itself, so a moment; once a control string has begun it can no longer be a
+    // key, and a slow link must not turn its rest into typed text.
+    int patience_ms() const;
+    static constexpr int key_patience_ms = 50;
+    static constexpr int string_patience_ms = 3000;
 
     // Bytes of a control string read before it is given up as one unknown key;
     // the rest of it, up to its end, is still swallowed.
@@ -68,6 +80,7 @@ private:
     bool bad_ = false;     // it is not a valid character
     std::uint8_t lead_ = 0;
     bool first_cont_ = false;
+    int rest_ = 0;         // continuation bytes of a character cut by a pause, to skip
     int string_bytes_ = 0;       // body bytes of the control string so far
     bool string_dropped_ = false;  // it passed the limit and has left as a key
     bool after_c2_ = false;      // its last byte was 0xC2 (UTF-8 C1 controls)

@@ -22,6 +22,9 @@ inline constexpr int insert = special + 9;
 inline constexpr int del = special + 10;
 inline constexpr int f1 = special + 0x20;  // f1 .. f12 follow in order
 inline constexpr int unknown = special + 0xff;  // a sequence we do not know
+// A typed character the PC character set has no byte for (or bytes that make no
+// character): not a key to ignore, since a reply must not lose what was typed.
+inline constexpr int foreign = special + 0xfe;
 
 // The keyboard is gone: the terminal closed or standard input ended.
 inline constexpr int eof = -1;

@@ -1,3 +1,4 @@
+// The program's one generator: the draw and its scaling to a range.
 #include "platform/random.h"
 
 namespace platform {

@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 bool is_blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
+constexpr int foreign_char = '?';
 }  // namespace
 
 StdInput::StdInput(TextScreen& screen, std::function<int()> get_key)
@@ -52,6 +53,9 @@ void StdInput::edit_line(int max_len) {
             }
             continue;
         }
+        // A character the PC cannot show still stands in the line, as a question
+        // mark, so that a reply is never taken without it (a name with it is refused).
+        if (k == key::foreign) k = foreign_char;
         // Keys without a character are not part of a line; Ctrl-D inside a line is ignored.
         if (!key::is_char(k) || k == key::ctrl_d) continue;
         if (static_cast<int>(line.size()) >= max_len) continue;

@@ -37,7 +37,7 @@ const std::vector<TwoBox> colour_text = {
     // 3, Jupiter. Only the second unlucky line stands at column 8.
     {
         {
-            {10, 4, "1. Orange, Rose, Reddish tints, Light Blue, Yellow and Red are lucky."},
+            {10, 4, "1. Lucky: Orange, Rose, Reddish tints, Light Blue, Yellow and Red."},
             {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky for you."},
         },
         {
@@ -81,7 +81,7 @@ const std::vector<TwoBox> colour_text = {
     // 7, Neptune.
     {
         {
-            {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky for you,"},
+            {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky:"},
             {10, 4, "   calm, clear colours like the water you love."},
             {10, 7, "2. In fact all light colours are good for you."},
         },
@@ -91,14 +91,15 @@ const std::vector<TwoBox> colour_text = {
             {10, 19, "3. Above all, keep clear of Dark Red and Black."},
         },
     },
-    // 8, Saturn.
+    // 8, Saturn. Deep Green is lucky, so the deep colours to avoid are the
+    // others; Blue serves the hours spent alone.
     {
         {
             {10, 4, "1. Yellow and Deep Green are lucky colours for you."},
-            {10, 7, "2. Blue is good for you too, when you are alone."},
+            {10, 7, "2. Blue is good too when you are alone, for rest, study or thought."},
         },
         {
-            {10, 16, "1. Black, Brown, Red and other deep colours are unlucky for you."},
+            {10, 16, "1. Unlucky: Black, Brown, Red and other deep colours except green."},
             {10, 19, "2. It is best to avoid them, above all in your clothes."},
         },
     },
@@ -110,7 +111,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. Light Green and other light colours are unlucky for you."},
-            {10, 19, "2. Take this advice: avoid them in clothes and in decoration."},
+            {10, 19, "2. Old advice says to avoid them in clothes and in decoration."},
         },
     },
 };

@@ -1,3 +1,4 @@
+// The page frame every reading shares: heading box, pages, feet and the end marker.
 #include "readings/frame.h"
 
 #include "platform/console.h"

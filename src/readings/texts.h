@@ -8,6 +8,8 @@ namespace readings {
 // Keyed by a root number: element 0 is key 1, element 8 is key 9.
 extern const std::vector<Block> gene_text;    // by Fate Number
 extern const std::vector<Block> body_text;    // by Fate Number
+// The last point of every body block, word for word.
+extern const std::string_view doctor_note;
 extern const std::vector<Block> mar_text;     // by Name Number
 extern const std::vector<TwoBox> ldate_text;  // by Fate Number; key 1 fills two screens
 extern const std::vector<TwoBox> colour_text; // by Fate Number

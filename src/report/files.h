@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <string_view>
 
 #include "platform/file.h"
 
@@ -20,7 +21,8 @@ inline constexpr const char* log_path = "numerology.txt";
 
 // The report stream of one customer: locked and emptied when opened, written piece
 // by piece, and kept locked until closed, so no other consultation in the folder
-// writes into it meanwhile.
+// writes into it meanwhile. It keeps the bytes it wrote, so that this customer is
+// shown and handed their own report whatever has become of the file meanwhile.
 class Report {
 public:
     void open();
@@ -31,10 +33,22 @@ public:
     // Every byte of this customer's report reached the file: it was opened and
     // locked, and no write failed. Still answers after close().
     bool complete() const { return complete_; }
+    // The bytes written to the file for this customer, line breaks as stored.
+    const std::string& bytes() const { return bytes_; }
+
+    // What the report's name in the folder holds now, while the report is open.
+    enum class Place {
+        here,      // this report, as written
+        removed,   // nothing
+        replaced,  // another file, a link or something that is not a file
+        changed,   // this file, but not the bytes written
+    };
+    Place place() const;
 
 private:
     platform::File file_;
     bool complete_ = false;
+    std::string bytes_;
 };
 
 // The customer log. Lines are gathered and handed to the file in a single append,
@@ -64,5 +78,8 @@ std::string to_crlf(std::string_view text);
 // there is none). Problems of the report come before those of the log; as many as
 // fit are joined with "; ", and the rest wait for the next screen.
 std::string take_problem(std::size_t room = 79);
+// The bottom-row line of a screen: `lead` (a state of that screen, not an event)
+// first, then the problems not shown yet as far as they fit in `room`.
+std::string problem_line(std::string_view lead = {}, std::size_t room = 79);
 
 }  // namespace report

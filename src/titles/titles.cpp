@@ -1,3 +1,5 @@
+// The timed screens: the opening digit shower and title, the two pages of credits,
+// and the closing screen.
 #include "titles/titles.h"
 
 #include "platform/console.h"

@@ -63,3 +63,36 @@ TEST(ControlStrings, TypeNothingAtTheMenu) {
     ASSERT_TRUE(s.wait_exit(10s));
     EXPECT_TRUE(s.terminal_restored());
 }
+
+// A string that comes slowly, as over a slow link: the gaps inside it are longer
+// than the moment that tells a lone Escape, and still nothing of it is typed.
+TEST(ControlStrings, ArrivingSlowlyTypeNothingInTheName) {
+    e2e::TempDir dir;
+    PtySession s(Launch{.program = NUMEROLOGY_PROGRAM, .cwd = dir.path()});
+    ASSERT_TRUE(reach(s, john_smith::Stop::name));
+    const std::string blank(30, ' ');
+    ASSERT_EQ(s.text(25, 5, 30), blank) << s.dump();
+
+    s.send("\x1bPabc");
+    s.pump(60ms);
+    s.send("def\x1b\\");
+    s.pump(50ms);
+    s.send("\x1b]0;ti");
+    s.pump(100ms);
+    s.send("tle\x07");
+    s.pump(50ms);
+    s.send("\x1b]11;rgb:0000/");  // the terminator itself late
+    s.pump(100ms);
+    s.send("0000/0000\x1b");
+    s.pump(100ms);
+    s.send("\\");
+    s.settle(400ms, 5s);
+    EXPECT_EQ(s.text(25, 5, 30), blank) << s.dump();
+
+    s.send("John Smith\r");
+    ASSERT_TRUE(ready(s, john_smith::name_check, john_smith::next_screen)) << s.dump();
+    EXPECT_EQ(s.text(5, 9, 40), "Your Good name is          : JOHN SMITH ") << s.dump();
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_TRUE(s.terminal_restored());
+}

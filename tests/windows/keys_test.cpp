@@ -39,10 +39,15 @@ TEST(WindowsKeys, EventsBecomeTheKeysOfTheUnixDecoder) {
         {"Ctrl-C stays Ctrl-C", event('C', 3, RIGHT_CTRL_PRESSED), 3},
         {"e acute", event(0, L'é'), 0x82},
         {"pound", event(0, L'£'), 0x9C},
-        {"AltGr character", event('E', L'€', LEFT_CTRL_PRESSED | RIGHT_ALT_PRESSED), key::unknown},
+        {"AltGr character the code page lacks", event('E', L'€', LEFT_CTRL_PRESSED | RIGHT_ALT_PRESSED), key::foreign},
         {"AltGr character in the code page", event('Q', L'@', LEFT_CTRL_PRESSED | RIGHT_ALT_PRESSED), '@'},
         {"Alt with a letter", event('X', L'x', LEFT_ALT_PRESSED), key::unknown},
-        {"a glyph of the control range", event(0, L'◘'), key::unknown},
+        {"a glyph of the control range", event(0, L'◘'), key::foreign},
+        {"a letter the code page lacks", event(0, L'Ł'), key::foreign},
+        {"a right-to-left mark", event(0, 0x200F), key::foreign},
+        {"a combining diaeresis", event(0, 0x0308), key::foreign},
+        // What wine hands over for each byte of a letter split across reads.
+        {"a replacement character", event(0, 0xFFFD), key::foreign},
         {"up", event(VK_UP, 0), key::up},
         {"keypad left", event(VK_LEFT, 0, 0), key::left},
         {"Home", event(VK_HOME, 0), key::home},
@@ -63,10 +68,27 @@ TEST(WindowsKeys, EventsBecomeTheKeysOfTheUnixDecoder) {
 TEST(WindowsKeys, CharacterInTwoHalvesIsOneKey) {
     wchar_t high = 0;
     EXPECT_EQ(platform::windows::key_of_event(event(0, 0xD83D), high), 0);
-    EXPECT_EQ(platform::windows::key_of_event(event(0, 0xDE00), high), key::unknown) << "an emoji has no byte";
+    EXPECT_EQ(platform::windows::key_of_event(event(0, 0xDE00), high), key::foreign) << "an emoji has no byte";
     EXPECT_EQ(high, 0);
-    EXPECT_EQ(platform::windows::key_of_event(event(0, 0xDE00), high), 0) << "a lone second half is dropped";
+    EXPECT_EQ(platform::windows::key_of_event(event(0, 0xDE00), high), key::foreign) << "a lone second half";
     EXPECT_EQ(platform::windows::key_of_event(event('A', L'a'), high), 'a');
+}
+
+// A first half that no second half follows was still typed: it is one foreign
+// key before the key that came instead.
+TEST(WindowsKeys, FirstHalfAloneIsNotDropped) {
+    using platform::windows::orphaned_half;
+    wchar_t high = 0;
+    EXPECT_FALSE(orphaned_half(event('A', L'a'), high)) << "nothing waits";
+    EXPECT_EQ(platform::windows::key_of_event(event(0, 0xD83D), high), 0);
+    EXPECT_FALSE(orphaned_half(event(VK_SHIFT, 0, SHIFT_PRESSED), high)) << "a key without a character";
+    EXPECT_FALSE(orphaned_half(event('A', L'a', 0, FALSE), high)) << "a release";
+    EXPECT_FALSE(orphaned_half(event(0, 0xDE00), high)) << "the second half";
+    EXPECT_TRUE(orphaned_half(event('A', L'a'), high));
+    EXPECT_EQ(high, 0);
+    EXPECT_EQ(platform::windows::key_of_event(event('A', L'a'), high), 'a');
+    EXPECT_EQ(platform::windows::key_of_event(event(0, 0xD83D), high), 0);
+    EXPECT_TRUE(orphaned_half(event(0, 0xD83D), high)) << "another first half";
 }
 
 }  // namespace

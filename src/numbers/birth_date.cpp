@@ -1,4 +1,5 @@
-// Birth-date entry and the number summary.
+// Birth-date entry (`number`): where the Birth Number and the Fate Number are worked
+// out, written to the report and the log, and shown with the relations in the summary.
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "screen/kit.h"
@@ -20,7 +21,7 @@ void summary() {
     con::textattr(15);
     con::clrscr();
     dbox(7, 12, 21, 68);
-    show_problem();
+    show_problem(report::problem_line());
 
     con::randomize();
     short txtno = static_cast<short>(con::rand() % 13);
@@ -52,7 +53,7 @@ void summary() {
     con::gotoxy(15, 20);
     con::cputf("%s%s", unfavourable_label, r.unfavourable);
     fpp.printf("\n\n\t%s%s", unfavourable_label, r.unfavourable);
-    show_problem();  // a write that failed just now
+    show_problem(report::problem_line());  // a write that failed just now
 
     con::getkey();
 }
@@ -69,7 +70,7 @@ void number() {
         con::textattr(15);
         con::clrscr();
         dbox(2, 1, 4, 79);
-        show_problem();
+        show_problem(report::problem_line());
         typeout(15, 3, " ENTER DATE OF BIRTH (DD-MM-YYYY) : ");
         con::textattr(15);
         con::tone_off();

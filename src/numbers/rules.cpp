@@ -1,3 +1,5 @@
+// The customer globals and the fixed rules every number comes from: the digital
+// root, the Chaldean value of each letter, and the relations of each Birth Number.
 #include "numbers/numbers.h"
 
 short nn1, nn2, dd1, dd2, dd3, state;
