@@ -108,3 +108,10 @@ TEST_F(KitTest, ProblemOnTheBottomRowLeavesColourAndCursorAsTheyWere) {
     EXPECT_EQ(ch(33, 7), 'x');
     EXPECT_EQ(attr_at(33, 7), 0x1E);
 }
+
+TEST_F(KitTest, LongProblemStopsBeforeTheLastCellSoTheScreenNeverScrolls) {
+    printxy(1, 1, "top");
+    show_problem(std::string(100, 'x'));
+    EXPECT_EQ(row(25), std::string(79, 'x') + " ");
+    EXPECT_EQ(text(1, 1, 3), "top");
+}
