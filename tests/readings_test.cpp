@@ -153,7 +153,7 @@ TEST_F(ReadingsTest, EveryReadingFramesEachPageWithItsBoxesHeadingsFootAndMarker
         std::vector<Page> pages;  // each ends with a key wait
     };
     const Text over_24{35, 23, "* OVER *"}, over_20{35, 19, "* OVER *"};
-    const Reading readings[] = {
+    std::vector<Reading> readings = {
         {"general, two pages", [] { gene(1); },
          {{{{1, 24, {30, 1, " GENERAL CHARACTERISTIC "}}}, {{45, 24, "Press Any Key to Continue. . . "}}},
           {{{1, 24, {30, 1, " GENERAL CHARACTERISTICS "}}}, {over_24}}}},
@@ -172,13 +172,18 @@ TEST_F(ReadingsTest, EveryReadingFramesEachPageWithItsBoxesHeadingsFootAndMarker
          {{{{1, 11, {35, 1, " LUCKY COLORS "}}, {13, 23, {35, 13, " UNLUCKY COLOURS "}}}, {}}}},
         {"name", [] { nn1 = 1; nn2 = 10; pec_name(); },
          {{{{1, 22, {22, 1, " PECULIAR CHARACTERISTIC FOR NAME "}}}, {}}}},
-        {"birth date, family 1", [] { dd2 = 1; dd3 = 1; pec_date(); },
-         {{{{6, 22, {20, 6, " PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 1 ]"}}}, {}}}},
-        {"birth date, family 4", [] { dd2 = 4; dd3 = 13; pec_date(); },
-         {{{{1, 22, {20, 1, "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 13 ]"}}}, {}}}},
-        {"birth date, family 5", [] { dd2 = 5; dd3 = 5; pec_date(); },
-         {{{{1, 22, {20, 1, " PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ 5 ]"}}}, {}}}},
     };
+    // The birth-date families, each by the second day it has: family 1's box starts
+    // on row 6, family 4's heading has no leading blank.
+    std::string headings[9];
+    for (short family = 1; family <= 9; ++family) {
+        short day = static_cast<short>(family + 9);
+        int top = family == 1 ? 6 : 1;
+        headings[family - 1] = std::string(family == 4 ? "" : " ") + "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ " +
+                               std::to_string(day) + " ]";
+        readings.push_back({"birth date", [=] { dd2 = family; dd3 = day; pec_date(); },
+                            {{{{top, 22, {20, top, headings[family - 1].c_str()}}}, {}}}});
+    }
     for (const Reading& r : readings) {
         SCOPED_TRACE(r.what);
         con::install(term = platform::Headless());
