@@ -472,6 +472,18 @@ TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWrit
             EXPECT_EQ(text(26, 16, 34), std::string(34, ' '));
         }
         expect_line(17, n.metal, n.metal_attr);
+        // The box, its title in five colours and the two headings with their rules.
+        const std::tuple<int, int, int> frame[] = {{25, 5, 0xC9}, {60, 5, 0xBB}, {25, 20, 0xC8}, {60, 20, 0xBC},
+                                                   {37, 5, 0xCD}, {49, 5, 0xCD}, {61, 5, ' '},  {25, 21, ' '}};
+        for (auto [col, row, ch] : frame) EXPECT_EQ(cell(col, row).ch, ch) << col << ", " << row;
+        const std::tuple<int, const char*, int> title[] = {
+            {38, " S ", 0x8C}, {41, "T ", 0x8D}, {43, "O ", 0x8E}, {45, "N ", 0x8B}, {47, "E ", 0x8A}};
+        for (auto [col, piece, attr] : title) EXPECT_TRUE(shows(con::screen(), col, 5, piece, attr));
+        const std::string k = std::to_string(key);
+        EXPECT_TRUE(shows(con::screen(), 28, 7, "FAVOURATE GEM FOR NUMBER(" + k + ") ", 15));
+        EXPECT_TRUE(shows(con::screen(), 28, 8, std::string(27, '-') + " ", 15));
+        EXPECT_TRUE(shows(con::screen(), 28, 13, "FAVOURATE GEM FOR NAME(" + k + ") ", 15));
+        EXPECT_TRUE(shows(con::screen(), 28, 14, std::string(22, '-') + " ", 15));
         std::string report = std::string("\n\n\tStone for Number    :") + b.report_stone + b.report_metal +
                              "\n\n\tStone for Name      :" + n.report_stone + (n.report_stone2 ? n.report_stone2 : "") +
                              n.report_metal + "\n\n";
