@@ -28,7 +28,7 @@ target_link_options(numerology_backend INTERFACE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_NAME=createNumerology -sENVIRONMENT=web
   -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
-  -lidbfs.js "--pre-js=${web_dir}/files.pre.js")
+  "--pre-js=${web_dir}/files.pre.js")
 set_property(TARGET numerology_backend APPEND PROPERTY INTERFACE_LINK_DEPENDS "${web_dir}/files.pre.js")
 
 # The program lands in the page folder (it is defined after this file is read).
@@ -41,7 +41,10 @@ cmake_language(DEFER CALL numerology_web_program)
 set(page_files
   "${PROJECT_SOURCE_DIR}/web/page/index.html"
   "${PROJECT_SOURCE_DIR}/web/page/page.css"
-  "${PROJECT_SOURCE_DIR}/web/page/page.js")
+  "${PROJECT_SOURCE_DIR}/web/page/page.js"
+  "${PROJECT_SOURCE_DIR}/web/page/storage.js"
+  "${PROJECT_SOURCE_DIR}/web/page/offline.js"
+  "${PROJECT_SOURCE_DIR}/web/page/manifest.webmanifest")
 set(page_outputs)
 foreach(f ${page_files})
   get_filename_component(name "${f}" NAME)
@@ -79,3 +82,22 @@ add_custom_command(OUTPUT "${page_dir}/DejaVuSansMono-PC.woff2"
                    DEPENDS "${NUMEROLOGY_WEB_FONT}" "${assets_dir}/unicodes.txt" VERBATIM)
 list(APPEND page_outputs "${page_dir}/palette.css" "${page_dir}/DejaVuSansMono-PC.woff2")
 add_custom_target(numerology_page ALL DEPENDS ${page_outputs})
+
+# Last, once everything is in the page folder: the icons, the service worker with
+# the list of the page's files, and the gzip copies the server sends (web/pack.js).
+# It runs on every build; files whose bytes do not change keep their dates.
+find_program(NUMEROLOGY_NODE NAMES node nodejs REQUIRED DOC "node, for web/pack.js")
+add_custom_target(numerology_pack ALL
+  COMMAND "${NUMEROLOGY_NODE}" "${PROJECT_SOURCE_DIR}/web/pack.js" "${page_dir}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/web/pack.js" "${PROJECT_SOURCE_DIR}/web/page/sw.js" VERBATIM)
+# After every target of the build that is built by default, whatever it puts there.
+function(numerology_pack_last)
+  get_property(targets DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT t STREQUAL "numerology_pack" AND NOT excluded)
+      add_dependencies(numerology_pack ${t})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL numerology_pack_last)

@@ -3,6 +3,7 @@ set(NUMEROLOGY_COPYRIGHT "2026 The numerology authors"
     CACHE STRING "Years and holders of the copyright (package copyright file, Windows version resource)")
 
 if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows-resources.cmake)
   # The zip: the program and a plain-text README for Windows users, CR LF lines.
   if(NUMEROLOGY_PRINT_COMMAND STREQUAL "")
     set(windows_print_setting "(none: the default printer)")

@@ -104,7 +104,11 @@ build_windows() {
   # Release without debug information, which would make the .exe six times
   # larger; -O2 as on Unix (GCC 12's -O3 warns of overlaps in plain string
   # concatenation).
-  cmake -S . -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  # The toolchain is read on the first configure only: named again, CMake would
+  # warn that it goes unused.
+  local toolchain=()
+  [[ -f $winbuild/CMakeCache.txt ]] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake")
+  cmake -S . -B "$winbuild" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
   cmake --build "$winbuild" -j"$jobs"
 }
@@ -127,7 +131,10 @@ if [[ $what == windows || $what == windows-bench ]]; then
   # loses its place (a scrolled or garbled line), which no program can prevent;
   # a test that meets it is run once more.
   (cd "$build" && ctest --output-on-failure -L wine --repeat until-pass:2)
-  (cd "$winbuild" && cpack -G ZIP >/dev/null && ls -l numerology-*.zip)
+  # The zip cpack made (and no older one beside it), named with its folder.
+  zip="$(cd "$winbuild" && cpack -G ZIP | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')"
+  [[ -n $zip ]] || { echo "cpack made no zip" >&2; exit 1; }
+  ls -l "$winbuild/$(basename "$zip")"
   exit 0
 fi
 

@@ -176,10 +176,11 @@ TEST(ColourText, GeneralShadesToAvoidLeaveOutTheLuckyOnes) {
             if (low.find(general) == std::string::npos) continue;
             for (const std::string& colour : colours_in(lucky))
                 for (std::string_view prefix : prefixes)
-                    if (colour.rfind(prefix, 0) == 0)
+                    if (colour.rfind(prefix, 0) == 0) {
                         EXPECT_NE(low.find("except " + text_checks::lower(colour.substr(prefix.size()))),
                                   std::string::npos)
                             << colour << " is lucky, yet \"" << unlucky << "\"";
+                    }
         }
     }
 }

@@ -23,6 +23,9 @@ protected:
     }
     // Keys after the titles (which take 24.3 s), so that none cuts the shower short.
     void after_titles(const std::string& keys) { term.type(keys, 30000); }
+    // Keys typed once a printing is over: those that arrive while it runs are
+    // dropped. Long after anything a consultation's pauses add up to.
+    void after_printing(const std::string& keys) { term.type(keys, 100000000); }
 
     bool saw(const std::string& kind) const {
         return std::find(shown.begin(), shown.end(), kind) != shown.end();

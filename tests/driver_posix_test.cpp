@@ -91,31 +91,58 @@ TEST_F(DriverTest, ReportStaysLockedUntilTheEndOfDelivery) {
     close(fd);
 }
 
-TEST_F(DriverTest, PagerShowsOneLineForWhatItCannotRead) {
-    struct Case {
-        const char* what;
-        const char* told;
-    };
-    for (Case c : {Case{"folder", "Cannot show Data.txt: Is a directory"},
-                   Case{"fifo", "Cannot show Data.txt: Not a regular file"},
-                   Case{"link", "Cannot show Data.txt: Is a symbolic link"},
-                   Case{"missing", "Cannot show Data.txt: No such file or directory"}}) {
-        SCOPED_TRACE(c.what);
+// What only Unix does to the report while the delivery question waits: removes it
+// at once although the program holds it, or puts a FIFO (which would block a
+// reader for good) or a symbolic link in its place, to another file or to this
+// very report under another name. The question says so; M and P still give the
+// report written for this customer, never what the name leads to.
+TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
+    enum class Change { removed, fifo, link_to_other, link_to_this_report };
+    const std::string report = crlf(summary_part + trailer());
+    for (Change change : {Change::removed, Change::fifo, Change::link_to_other, Change::link_to_this_report}) {
+        SCOPED_TRACE(static_cast<int>(change));
         for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+        (void)report::take_problem(SIZE_MAX);
         con::install(term = platform::Headless());
-        std::string w = c.what;
-        if (w == "folder") std::filesystem::create_directory("Data.txt");
-        if (w == "fifo") mkfifo("Data.txt", 0644);
-        if (w == "link") {
-            std::ofstream("target", std::ios::binary) << "SECRET\r\n";
-            std::filesystem::create_symlink("target", "Data.txt");
-        }
-        con::gotoxy(14, 13);
-        alarm(10);  // a FIFO without a writer would block the read for good
-        page_file("Data.txt");
+        std::vector<std::string> bottoms;
+        bool asking = false;
+        bool paged = false, secret_seen = false;
+        term.on_present = [&](const platform::TextScreen& s) {
+            for (int r = 1; r <= 25; ++r) {
+                if (s.row_text(r).find("NAME : ASHA DEVI") != std::string::npos) paged = true;
+                if (s.row_text(r).find("SECRET") != std::string::npos) secret_seen = true;
+            }
+            bool q = s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ';
+            bool again = q && asking;
+            asking = q;
+            if (!q || again) return;  // once per question
+            bottoms.push_back(s.row_text(25));
+            if (bottoms.size() > 1) return;
+            if (change == Change::removed) {
+                std::filesystem::remove("Data.txt");
+                return;
+            }
+            std::filesystem::rename("Data.txt", "kept.txt");
+            if (change == Change::fifo) mkfifo("Data.txt", 0644);
+            if (change == Change::link_to_other) {
+                std::ofstream("target", std::ios::binary) << "SECRET\r\n";
+                std::filesystem::create_symlink("target", "Data.txt");
+            }
+            if (change == Change::link_to_this_report) std::filesystem::create_symlink("kept.txt", "Data.txt");
+        };
+        after_titles(std::string(asha) + "9\nM\n");
+        term.type("  P\n", 30001);  // "-- More --", the key after the report, then P
+        after_printing("N\n ");
+        alarm(10);  // a FIFO opened for reading would block for good
+        consultation();
         alarm(0);
-        EXPECT_EQ(row(14).substr(0, std::strlen(c.told) + 1), std::string(c.told) + " ");
-        EXPECT_EQ(attr_at(1, 14), 0x0C);
-        for (int r = 15; r <= 25; ++r) EXPECT_EQ(row(r), std::string(80, ' '));
+        ASSERT_EQ(bottoms.size(), 2u);
+        EXPECT_EQ(bottoms[1].substr(0, 79), change == Change::removed
+                                                 ? "Data.txt has been removed from the folder; M and P give this customer's report "
+                                                 : "Data.txt in the folder is now another file; M and P give this customer's report");
+        EXPECT_TRUE(paged);
+        EXPECT_FALSE(secret_seen);
+        ASSERT_EQ(term.printed.size(), 1u);
+        EXPECT_EQ(term.printed[0], report);
     }
 }

@@ -43,7 +43,8 @@ TEST_F(DriverTest, MonitorPagesTheWholeReportThenAsksAgain) {
             if (paged.empty() || paged.back() != all) paged.push_back(all);
     };
     term.type("  ", 30001);  // "-- More --", then the key after the report
-    term.type("P\nN\n ", 30002);
+    term.type("P\n", 30002);
+    after_printing("N\n ");
     consultation();
     ASSERT_EQ(paged.size(), 2u);
     // The title line shows its control bytes as glyphs; tabs are expanded.
@@ -65,7 +66,8 @@ TEST_F(DriverTest, DeliveryAnswers) {
                    Case{"Printer\n", 1}}) {
         SCOPED_TRACE(c.answer);
         con::install(term = platform::Headless());
-        after_titles(std::string(asha) + "9\n" + c.answer + "N\n ");
+        after_titles(std::string(asha) + "9\n" + c.answer);
+        after_printing("N\n ");
         consultation();
         EXPECT_EQ(term.printed.size(), static_cast<std::size_t>(c.printed));
         EXPECT_TRUE(term.keys.empty());
@@ -102,7 +104,7 @@ TEST_F(DriverTest, MissingPrintCommandIsToldAndWaitsForAKey) {
         for (int r = 1; r <= 25; ++r)
             if (s.row_text(r).find("not printed") != std::string::npos) told = s.row_text(r);
     };
-    term.type(" N\n ", 30001);
+    after_printing(" N\n ");
     consultation();
     // A set command is named; without one the system's own printing was asked.
     std::string want = settings::print_command[0] != '\0'
@@ -119,7 +121,7 @@ TEST_F(DriverTest, PrinterOutputAndFailureStatusAreShown) {
     term.on_present = [&](const platform::TextScreen& s) {
         for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
     };
-    term.type(" N\n ", 30001);
+    after_printing(" N\n ");
     consultation();
     auto has = [&](const std::string& t) {
         return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
@@ -165,38 +167,96 @@ TEST_F(DriverTest, EndOfInputKeepsWhatWasAccepted) {
     EXPECT_EQ(log.substr(log.size() - 11), "NAME : SITA");
 }
 
-TEST_F(DriverTest, ReportThatTurnsUnreadableIsOneLineThenTheQuestionAndTheNextCustomer) {
-    int questions = 0;
-    std::vector<std::string> rows;
-    term.on_present = [&](const platform::TextScreen& s) {
-        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
-        if (s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ' &&
-            questions++ == 0) {
-            // Someone swaps the report for a folder while the question waits.
-            std::filesystem::rename("Data.txt", "kept.txt");
-            std::filesystem::create_directory("Data.txt");
-        }
-    };
-    after_titles(std::string(asha) + "9\nM\n");
-    term.type(" C\ny\n", 30001);
-    term.type("RAM\nN\n12-12-2012\nN\n 9\nC\nN\n ", 30002);
+TEST_F(DriverTest, KeysTypedWhilePrintingAnswerNoQuestion) {
+    term.print_ms = 1000000;
+    after_titles(std::string(asha) + "9\nP\n");
+    term.type("y\nRAM\n", 30001);  // typed for the print command, while it ran
+    after_printing("N\n ");
     consultation();
-    EXPECT_TRUE(any_row(rows, "Cannot show Data.txt: Is a directory"));
-    EXPECT_GE(questions, 3);  // asked again after the line, then for the next customer
-    EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
+    ASSERT_EQ(term.printed.size(), 1u);
+    EXPECT_EQ(slurp("numerology.txt").find("RAM"), std::string::npos);  // no second customer
     EXPECT_TRUE(term.keys.empty());
+    EXPECT_EQ(shown.back().rfind("NUMEROLOGY", 0), 0u);  // ended with the closing screen
 }
 
-TEST_F(DriverTest, PagerReadsABoundedAmountAndSaysWhenCut) {
-    {
-        std::ofstream out("Data.txt", std::ios::binary);
-        out << std::string(pager_limit - 3, 'a') << "END" << std::string(5000, 'Z');
+// Whatever becomes of Data.txt in the folder while the delivery question waits,
+// M shows and P prints the report written for this customer, and the question
+// says on its bottom line what has become of the file.
+TEST_F(DriverTest, DeliveryGivesThisCustomersReportWhateverTheFolderHolds) {
+    enum class Change { none, renamed_over, moved_away, second_consultation, folder, written_over };
+    struct Case {
+        Change change;
+        const char* notice;  // the bottom line of the question asked again
+    };
+    const std::string theirs = " M and P give this customer's report";
+    const Case cases[] = {
+        {Change::none, ""},
+        {Change::renamed_over, "Data.txt in the folder is now another file;"},
+        {Change::moved_away, "Data.txt has been removed from the folder;"},
+        {Change::second_consultation, "Data.txt in the folder is now another file;"},
+        {Change::folder, "Data.txt in the folder is now another file;"},
+        {Change::written_over, "Data.txt has been written over;"},
+    };
+    const std::string report = crlf(summary_part + trailer());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.change));
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+        (void)report::take_problem(SIZE_MAX);
+        con::install(term = platform::Headless());
+        platform::File second;
+        std::vector<std::string> bottoms;
+        bool asking = false;
+        bool paged = false, other_seen = false;
+        term.on_present = [&](const platform::TextScreen& s) {
+            for (int r = 1; r <= 25; ++r) {
+                if (s.row_text(r).find("NAME : ASHA DEVI") != std::string::npos) paged = true;
+                if (s.row_text(r).find("SOMEONE ELSE") != std::string::npos) other_seen = true;
+            }
+            bool q = s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ';
+            bool again = q && asking;
+            asking = q;
+            if (!q || again) return;  // once per question
+            bottoms.push_back(s.row_text(25));
+            if (bottoms.size() > 1) return;
+            const char* other = "\r\n\tNAME : SOMEONE ELSE\r\n";
+            switch (c.change) {
+            case Change::none: break;
+            case Change::renamed_over:  // Windows lets a held file be moved, not replaced
+                std::filesystem::rename("Data.txt", "moved.txt");
+                std::ofstream("other.txt", std::ios::binary) << other;
+                std::filesystem::rename("other.txt", "Data.txt");
+                break;
+            case Change::moved_away: std::filesystem::rename("Data.txt", "moved.txt"); break;
+            case Change::second_consultation:
+                std::filesystem::rename("Data.txt", "moved.txt");
+                ASSERT_TRUE(platform::open_report("Data.txt", second));
+                ASSERT_TRUE(second.write_all(other));
+                break;
+            case Change::folder:
+                std::filesystem::rename("Data.txt", "kept.txt");
+                std::filesystem::create_directory("Data.txt");
+                break;
+            case Change::written_over: {
+                std::fstream f("Data.txt", std::ios::binary | std::ios::in | std::ios::out);
+                f << other;
+                break;
+            }
+            }
+        };
+        after_titles(std::string(asha) + "9\nM\n");
+        term.type("  P\n", 30001);  // "-- More --", the key after the report, then P
+        after_printing("N\n ");
+        consultation();
+        ASSERT_EQ(bottoms.size(), 2u);
+        EXPECT_EQ(bottoms[0], std::string(80, ' '));
+        std::string want = c.notice[0] ? c.notice + theirs : "";
+        EXPECT_EQ(bottoms[1], want.append(80 - want.size(), ' '));
+        EXPECT_TRUE(paged);
+        EXPECT_FALSE(other_seen);
+        ASSERT_EQ(term.printed.size(), 1u);
+        EXPECT_EQ(term.printed[0], report);
+        if (c.change == Change::renamed_over) {
+            EXPECT_EQ(slurp("Data.txt"), "\r\n\tNAME : SOMEONE ELSE\r\n");  // left as it is
+        }
     }
-    term.type(std::string(700, ' '));  // enough for every "-- More --"
-    page_file("Data.txt");
-    std::string last;
-    for (int r = 1; r <= 25; ++r) last += row(r);
-    EXPECT_NE(last.find("aEND"), std::string::npos);
-    EXPECT_EQ(last.find('Z'), std::string::npos);
-    EXPECT_NE(last.find("Data.txt is longer than 1 MiB: the rest is not shown."), std::string::npos);
 }

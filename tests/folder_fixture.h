@@ -11,6 +11,30 @@
 
 #include "headless_fixture.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// What the system says of a folder found where a file should be: strerror's words
+// on Unix; on Windows its own, for an operation a folder does not support, or,
+// where it has no text for that (wine), for the denied access that opening one
+// meets.
+inline std::string folder_reason() {
+#ifdef _WIN32
+    for (DWORD err : {336UL, 5UL}) {
+        char buf[512];
+        DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err,
+                                 MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), buf, sizeof buf, nullptr);
+        std::string m(buf, n);
+        while (!m.empty() && (m.back() == '\n' || m.back() == '\r' || m.back() == '.')) m.pop_back();
+        if (!m.empty()) return m;
+    }
+    return "";
+#else
+    return "Is a directory";
+#endif
+}
+
 class FolderTest : public HeadlessTest {
 protected:
     void SetUp() override {

@@ -1,6 +1,7 @@
 // The report and the log where Unix itself is part of the case: a file size limit,
 // two processes appending at once, a folder without write permission, FIFOs,
-// sockets and symbolic links in the files' place, flock held by another program.
+// sockets, symbolic and hard links in the files' place, flock and POSIX record
+// locks held by another program.
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -138,7 +139,7 @@ namespace {
 // Puts something that is not a regular file, or a symbolic link, at `path`.
 // Returns a descriptor to keep open while the test runs (a FIFO's reader, a
 // socket), or -1.
-enum class Hostile { folder, fifo, fifo_with_reader, socket, link_to_file, dangling_link, link_to_folder };
+enum class Hostile { folder, fifo, fifo_with_reader, socket, link_to_file, dangling_link, link_to_folder, hard_link };
 
 int make_hostile(const char* path, Hostile kind) {
     switch (kind) {
@@ -163,6 +164,10 @@ int make_hostile(const char* path, Hostile kind) {
             std::filesystem::create_directory("elsewhere");
             std::filesystem::create_symlink("elsewhere", path);
             return -1;
+        case Hostile::hard_link:  // a backup made with hard links, a report kept with ln
+            std::ofstream("kept", std::ios::binary) << "someone else's file\n";
+            std::filesystem::create_hard_link("kept", path);
+            return -1;
     }
     return -1;
 }
@@ -178,7 +183,7 @@ TEST_F(NumbersTest, OnlyRegularFilesAreWrittenAndLinksAreNeverFollowed) {
         {Hostile::folder, "Is a directory"},           {Hostile::fifo, "Not a regular file"},
         {Hostile::fifo_with_reader, "Not a regular file"}, {Hostile::socket, "Not a regular file"},
         {Hostile::link_to_file, "Is a symbolic link"}, {Hostile::dangling_link, "Is a symbolic link"},
-        {Hostile::link_to_folder, "Is a symbolic link"},
+        {Hostile::link_to_folder, "Is a symbolic link"}, {Hostile::hard_link, "Has more than one hard link"},
     };
     for (const char* path : {report::report_path, report::log_path}) {
         const bool is_report = path == std::string(report::report_path);
@@ -217,6 +222,9 @@ TEST_F(NumbersTest, OnlyRegularFilesAreWrittenAndLinksAreNeverFollowed) {
             }
             if (c.kind == Hostile::link_to_folder) {
                 EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+            }
+            if (c.kind == Hostile::hard_link) {
+                EXPECT_EQ(slurp("kept"), "someone else's file\n");
             }
             if (c.kind == Hostile::fifo_with_reader) {
                 char buf[16];
@@ -282,4 +290,100 @@ TEST_F(NumbersTest, ALogProblemNeverHidesAReportProblem) {
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told[0].substr(0, 41), "Cannot open Data.txt: Not a regular file ");
     EXPECT_EQ(told[1].substr(0, 43), "Cannot open numerology.txt: Is a directory ");
+}
+
+namespace {
+
+// Another program that holds a lock of one kind on `path` until told to let go.
+class OtherLocker {
+public:
+    enum Kind { flock_lock, fcntl_lock, lockf_lock };
+    OtherLocker(const char* path, Kind kind) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(go[1]);
+            int fd = open(path, O_RDWR);
+            bool ok = fd >= 0;
+            if (ok && kind == flock_lock) ok = flock(fd, LOCK_EX) == 0;
+            if (ok && kind == fcntl_lock) {
+                struct flock fl {};
+                fl.l_type = F_WRLCK;
+                fl.l_whence = SEEK_SET;
+                ok = fcntl(fd, F_SETLK, &fl) == 0;
+            }
+            if (ok && kind == lockf_lock) ok = lockf(fd, F_TLOCK, 0) == 0;
+            char c = ok ? 'y' : 'n';
+            (void)!write(ready[1], &c, 1);
+            (void)!read(go[0], &c, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        char c = 'n';
+        locked_ = read(ready[0], &c, 1) == 1 && c == 'y';
+        close(ready[0]);
+        go_ = go[1];
+    }
+    ~OtherLocker() {
+        if (go_ >= 0) close(go_);  // the child reads the end of the pipe and goes
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    bool locked() const { return locked_; }
+
+private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    bool locked_ = false;
+};
+
+// Whether another program can take a lock of `kind` on `path` now.
+bool other_could_lock(const char* path, OtherLocker::Kind kind) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = open(path, O_RDWR);
+        bool ok = fd >= 0;
+        if (ok && kind == OtherLocker::flock_lock) ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (ok && kind == OtherLocker::fcntl_lock) {
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            ok = fcntl(fd, F_SETLK, &fl) == 0;
+        }
+        if (ok && kind == OtherLocker::lockf_lock) ok = lockf(fd, F_TLOCK, 0) == 0;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// Whatever kind of lock another program takes on the report, flock or a POSIX
+// record lock, the consultation leaves the file alone; and the report it holds is
+// locked for each kind, so such a program sees it in use.
+TEST_F(NumbersTest, EveryKindOfLockIsRespectedBothWays) {
+    for (OtherLocker::Kind kind : {OtherLocker::flock_lock, OtherLocker::fcntl_lock, OtherLocker::lockf_lock}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::ofstream("Data.txt", std::ios::binary) << "the other program's report\r\n";
+        {
+            OtherLocker other("Data.txt", kind);
+            ASSERT_TRUE(other.locked());
+            platform::File f;
+            EXPECT_EQ(platform::open_report("Data.txt", f).kind, platform::FileStatus::in_use);
+            EXPECT_FALSE(f.is_open());
+            EXPECT_EQ(slurp("Data.txt"), "the other program's report\r\n");
+        }
+        platform::File f;
+        ASSERT_TRUE(platform::open_report("Data.txt", f));
+        EXPECT_FALSE(other_could_lock("Data.txt", kind));
+        // A read of the file by name in this program does not let the lock go.
+        (void)platform::read_file("Data.txt", 100);
+        EXPECT_FALSE(other_could_lock("Data.txt", kind));
+        ASSERT_TRUE(f.close());
+        EXPECT_TRUE(other_could_lock("Data.txt", kind));
+    }
 }

@@ -406,7 +406,8 @@ TEST_F(NumbersTest, UnopenableReportIsToldAndTheConsultationGoesOn) {
     std::filesystem::create_directory("Data.txt");
     term.type("RAM\nN\n05-03-1980\nN\n ");
     name();
-    EXPECT_EQ(text(1, 25, 37), "Cannot open Data.txt: Is a directory ");
+    const std::string told = "Cannot open Data.txt: " + folder_reason();
+    EXPECT_EQ(text(1, 25, static_cast<int>(told.size()) + 1), told + " ");
     EXPECT_EQ(attr_at(1, 25), 0x0C);
     number();
     EXPECT_NE(slurp("numerology.txt").find("NAME : RAM"), std::string::npos);
@@ -429,7 +430,8 @@ TEST_F(NumbersTest, UnopenableLogIsToldAndTheReportStillWritten) {
     name();
     number();
     fpp.close();
-    EXPECT_EQ(shown.substr(0, 43), "Cannot open numerology.txt: Is a directory ");
+    const std::string told = "Cannot open numerology.txt: " + folder_reason();
+    EXPECT_EQ(shown.substr(0, told.size() + 1), told + " ");
     EXPECT_NE(slurp("Data.txt").find("Unfavourable Number : 2."), std::string::npos);
 }
 
@@ -441,11 +443,13 @@ TEST_F(NumbersTest, ProblemsJoinWhatFitsOnOneRowAndKeepTheRestInOrder) {
     log.open();  // the same problem twice is told once
     report::Report rep;
     rep.open();
-    EXPECT_EQ(report::take_problem(), "Cannot open Data.txt: Is a directory");
-    EXPECT_EQ(report::take_problem(), "Cannot open numerology.txt: Is a directory");
-    EXPECT_EQ(report::take_problem(), "");
+    const std::string report_told = "Cannot open Data.txt: " + folder_reason();
+    const std::string log_told = "Cannot open numerology.txt: " + folder_reason();
+    const std::size_t one_short = report_told.size() + 2 + log_told.size() - 1;  // of room for both
+    EXPECT_EQ(report::take_problem(one_short), report_told);
+    EXPECT_EQ(report::take_problem(one_short), log_told);
+    EXPECT_EQ(report::take_problem(one_short), "");
     rep.open();
     log.open();
-    EXPECT_EQ(report::take_problem(200),
-              "Cannot open Data.txt: Is a directory; Cannot open numerology.txt: Is a directory");
+    EXPECT_EQ(report::take_problem(200), report_told + "; " + log_told);
 }

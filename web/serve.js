@@ -1,6 +1,9 @@
 // A small static file server for the page folder, on 127.0.0.1 only. Run as
 // `node web/serve.js [folder] [port]`; tests start it on a free port through
 // startServer(). Files only: no listings, nothing outside the folder, no dot files.
+// As a production host would: validators (ETag, Last-Modified) answered with 304,
+// and the gzip copy the build made beside a file (name.gz) when the browser takes
+// gzip, with Vary: Accept-Encoding.
 'use strict';
 const http = require('node:http');
 const fs = require('node:fs');
@@ -15,7 +18,37 @@ const TYPES = {
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
   '.map': 'application/json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// Whether an Accept-Encoding header takes gzip (a q of 0 refuses it).
+function takesGzip(header) {
+  let gzip = null;
+  let any = null;
+  for (const part of String(header || '').split(',')) {
+    const [coding, ...params] = part.trim().toLowerCase().split(';').map((x) => x.trim());
+    const q = params.find((p) => p.startsWith('q='));
+    const weight = q ? Number(q.slice(2)) : 1;
+    if (coding === 'gzip' || coding === 'x-gzip') gzip = weight;
+    else if (coding === '*') any = weight;
+  }
+  return (gzip !== null ? gzip : any !== null ? any : 0) > 0;
+}
+
+// Whether the browser's copy is still good: If-None-Match wins over If-Modified-Since.
+function fresh(req, etag, mtime) {
+  const match = req.headers['if-none-match'];
+  if (match !== undefined) {
+    return match.split(',').some((t) => {
+      t = t.trim();
+      return t === '*' || t.replace(/^W\//, '') === etag;
+    });
+  }
+  const since = Date.parse(req.headers['if-modified-since'] || '');
+  return !Number.isNaN(since) && Math.floor(mtime.getTime() / 1000) * 1000 <= since;
+}
 
 function startServer(root, port = 0) {
   const base = path.resolve(root);
@@ -44,13 +77,25 @@ function startServer(root, port = 0) {
         res.writeHead(404).end();
         return;
       }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-cache',
+      // The copy counts only when it is no older than its file.
+      fs.stat(file + '.gz', (gzErr, gz) => {
+        const packed = !gzErr && gz.isFile() && gz.mtimeMs >= st.mtimeMs;
+        const send = packed && takesGzip(req.headers['accept-encoding']) ? gz : null;
+        const etag = `"${st.size.toString(16)}-${Math.floor(st.mtimeMs).toString(16)}${send ? '-gz' : ''}"`;
+        // Every browser may keep a copy, and asks again each time (no-cache).
+        const headers = { 'Cache-Control': 'no-cache', ETag: etag, 'Last-Modified': st.mtime.toUTCString() };
+        if (packed) headers.Vary = 'Accept-Encoding';
+        if (fresh(req, etag, st.mtime)) {
+          res.writeHead(304, headers).end();
+          return;
+        }
+        headers['Content-Type'] = TYPES[path.extname(file)] || 'application/octet-stream';
+        headers['Content-Length'] = (send || st).size;
+        if (send) headers['Content-Encoding'] = 'gzip';
+        res.writeHead(200, headers);
+        if (req.method === 'HEAD') res.end();
+        else fs.createReadStream(send ? file + '.gz' : file).pipe(res);
       });
-      if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(file).pipe(res);
     });
   });
   return new Promise((resolve, reject) => {

@@ -1,8 +1,11 @@
 // The consultation driver: the only place that knows the order of things.
 #include "driver/driver.h"
 
+#include <string>
+
 #include "numbers/numbers.h"
 #include "platform/console.h"
+#include "platform/file.h"
 #include "readings/readings.h"
 #include "screen/kit.h"
 #include "settings.h"
@@ -18,9 +21,26 @@ void trailer() {
     fpp.write("\n\t\t\t\t* * *");
 }
 
+platform::PrivateCopy printed_copy;  // kept until the next printing or the end
+
+// What the bottom line says of the report file: whether it was written whole and
+// whether the file in the folder is still this customer's report. What is shown or
+// printed is the report as written either way.
+std::string report_notice() {
+    if (!fpp.complete()) return "This customer's report could not be written completely";
+    const std::string name = report::report_path;
+    switch (fpp.place()) {
+    case report::Report::Place::here: return "";
+    case report::Report::Place::removed: return name + " has been removed from the folder; M and P give this customer's report";
+    case report::Report::Place::replaced: return name + " in the folder is now another file; M and P give this customer's report";
+    case report::Report::Place::changed: return name + " has been written over; M and P give this customer's report";
+    }
+    return "";
+}
+
 void ask_delivery() {
     con::clrscr();
-    show_problem(fpp.complete() ? "" : "This customer's report could not be written completely");
+    show_problem(report_notice());
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},
@@ -41,13 +61,23 @@ void not_available() {
 }
 
 // Hands the report to the print command and shows what it said; a failure is told
-// in one line, and the operator reads it before the screen changes.
+// in one line, and the operator reads it before the screen changes. The command
+// gets a private copy of the bytes written for this customer: the file in the
+// folder can be renamed, replaced or written over at any moment, the copy cannot.
 void print_report() {
     if (!fpp.complete()) {
         not_available();
         return;
     }
-    platform::PrintResult r = con::print_file(report::report_path);
+    platform::FileStatus copied = printed_copy.make(report::report_path, fpp.bytes());
+    if (!copied) {
+        con::textattr(0x0C);
+        con::cputf("\nThe report was not printed: no private copy could be made (%s).", copied.message.c_str());
+        con::textattr(15);
+        con::getkey();
+        return;
+    }
+    platform::PrintResult r = con::print_file(printed_copy.path());
     con::out("\n");
     if (!r.output.empty()) con::out(r.output);
     bool failed = !r.started || r.status != 0 || r.cancelled;
@@ -78,7 +108,7 @@ void deliver() {
         int yes = con::read_char();
         if (yes == 'M' || yes == 'm') {
             if (fpp.complete()) {
-                page_file(report::report_path);
+                page_text(fpp.bytes());
                 con::getkey();
             } else {
                 not_available();
@@ -104,6 +134,7 @@ bool another_customer() {
 void close_files() {
     customer_log.commit();
     fpp.close();
+    printed_copy.remove();
 }
 
 void consultation() {

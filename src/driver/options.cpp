@@ -78,12 +78,14 @@ std::string help_text(const platform::Conventions& system) {
                "A numerology consultation at a PC-style text console. The operator types a\n"
                "customer's full name and date of birth; the program works out the Name, Birth\n"
                "and Fate Numbers, offers eight readings and then shows or prints a report.\n"
-               "It needs a terminal of at least 80 columns and 25 rows.\n"
-               "\n"
-               "Keys: a reply ends with Enter; Backspace deletes, Escape clears the line.\n"
-               "At the menu type a reading's number (9 leaves); at the delivery question\n"
-               "M shows the report, P prints it, C skips. Other waits take any key.\n"
-               "Ctrl-C, or ") +
+               "It needs a ") +
+           system.console +
+           " of at least 80 columns and 25 rows.\n"
+           "\n"
+           "Keys: a reply ends with Enter; Backspace deletes, Escape clears the line.\n"
+           "At the menu type a reading's number (9 leaves); at the delivery question\n"
+           "M shows the report, P prints it, C skips. Other waits take any key.\n"
+           "Ctrl-C, or " +
            system.end_keys +
            " on an empty line, ends the program.\n"
            "\n"

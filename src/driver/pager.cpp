@@ -1,11 +1,8 @@
 // A pager drawn on the console: the report is shown from where the cursor stands,
 // a screenful at a time, every byte as its PC glyph; tabs go to the next stop of
 // eight and CR LF ends a line.
-#include <string>
-
 #include "driver/driver.h"
 #include "platform/console.h"
-#include "platform/file.h"
 
 namespace {
 
@@ -52,15 +49,7 @@ private:
 
 }  // namespace
 
-void page_file(const std::string& path) {
-    platform::ReadResult in = platform::read_file(path.c_str(), pager_limit);
-    if (!in.status) {
-        con::textattr(0x0C);
-        con::cputf("\nCannot show %s: %s\n", path.c_str(), in.status.message.c_str());
-        con::textattr(15);
-        return;
-    }
-    const std::string& text = in.data;
+void page_text(std::string_view text) {
     Pager pager;
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -68,9 +57,4 @@ void page_file(const std::string& path) {
         pager.put(c);
     }
     con::out("\n");
-    if (in.cut) {
-        con::textattr(0x0C);
-        con::cputf("%s is longer than %zu MiB: the rest is not shown.\n", path.c_str(), pager_limit >> 20);
-        con::textattr(15);
-    }
 }

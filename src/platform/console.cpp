@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/stdinput.h"
 
@@ -102,9 +103,14 @@ int read_date(short& d, short& m, short& y) { return state().input->read_date(d,
 std::string read_line(int max_len) { return state().input->read_line(max_len); }
 void discard_input() { state().input->discard(); }
 
+// Keys typed while the command ran were meant for it, or typed at a screen that
+// showed no question: none of them may answer the next one.
 platform::PrintResult print_file(const std::string& path) {
     present();
-    return backend().print(path);
+    platform::PrintResult r = backend().print(path);
+    while (backend().key_waiting())
+        if (backend().read_key() == key::eof) break;
+    return r;
 }
 
 }  // namespace con

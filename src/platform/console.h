@@ -66,7 +66,7 @@ int read_date(short& d, short& m, short& y);  // "%2d-%2d-%4d": fields assigned
 std::string read_line(int max_len);           // a whole line, without its line break
 void discard_input();                         // drop what is left of the current line
 
-// The print command, run on the report file.
+// The print command, run on the report file. Keys typed while it ran are dropped.
 platform::PrintResult print_file(const std::string& path);
 
 }  // namespace con

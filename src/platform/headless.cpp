@@ -43,6 +43,7 @@ PrintResult Headless::print(const std::string& path) {
     std::ostringstream content;
     content << in.rdbuf();
     printed.push_back(content.str());
+    clock_ms += print_ms;
     return print_result;
 }
 

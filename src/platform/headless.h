@@ -47,6 +47,7 @@ public:
     std::function<void(const TextScreen&)> on_present;
 
     PrintResult print_result{true, 0, ""};
+    long print_ms = 0;                 // how long each printing takes
     std::vector<std::string> printed;  // the content of each printed file
 };
 

@@ -22,13 +22,23 @@ public:
 // the caller then exits with status 1.
 std::unique_ptr<System> open_system(const std::string& print_command);
 
-// How this system's users spell a few things, for the help text. Each backend
-// defines `conventions`; it needs no console.
+// How this system's users spell a few things, for the help text and the refusals.
+// Each backend defines `conventions`; it needs no console.
 struct Conventions {
     bool slash_options = false;       // "/?" asks for help as well
     const char* end_keys = "Ctrl-D";  // beside Ctrl-C, what ends the program on an empty line
     const char* manual = "man numerology (numerology(1))";  // where the manual is
+    const char* console = "terminal";  // what the program runs in
 };
 Conventions conventions();
+
+// The lines a backend says on standard error when it cannot have the console,
+// in the system's word for it.
+inline std::string not_a_console() {
+    return std::string("numerology: standard input and output must be a ") + conventions().console + "\n";
+}
+inline std::string console_in_use() {
+    return std::string("numerology: the ") + conventions().console + " is already in use\n";
+}
 
 }  // namespace platform

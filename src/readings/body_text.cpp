@@ -17,7 +17,7 @@ const std::vector<Block> body_text = {
         {
             {10, 3, "1. Tradition links this number with the heart and the circulation."},
             {10, 5, "2. The eyes are said to be the Sun's as well; rest them often."},
-            {10, 7, "3. Overwork is the danger named first, for strain builds unseen."},
+            {10, 7, "3. Tradition warns most of overwork, for strain can build unseen."},
             {10, 9, "4. Sunlight and hours out of doors lift the spirits and the energy."},
             {10, 11, "5. Regular sleep and real breaks in the day keep strength up."},
             {10, 13, "6. Oranges and lemons come first among the fruits for this number."},
@@ -38,7 +38,7 @@ const std::vector<Block> body_text = {
         {
             {10, 3, "1. Tradition links this number with the stomach and the digestion."},
             {10, 5, "2. Moods and health are said to move together for this number."},
-            {10, 7, "3. Worry and upset unsettle the appetite, so eat calmly and slowly."},
+            {10, 7, "3. Worry is said to upset the appetite, so eat calmly and slowly."},
             {10, 9, "4. Cabbage and lettuce are good foods for this number."},
             {10, 11, "5. Cucumber and melon belong to the Moon, above all in summer."},
             {10, 13, "6. Calm surroundings and fresh air bring you back to yourself."},
@@ -103,7 +103,7 @@ const std::vector<Block> body_text = {
     {{
         {
             {10, 3, "1. Tradition links this number with a delicate constitution."},
-            {10, 5, "2. The skin is said to be sensitive, and perspiration comes easily."},
+            {10, 5, "2. The skin is said to be sensitive and quick to perspire."},
             {10, 7, "3. Worry is said to tire you more than work; share your troubles."},
             {10, 9, "4. Apples, lettuce and cucumber are among the foods of Neptune."},
             {10, 11, "5. Grape juice and mushrooms belong to this number too."},

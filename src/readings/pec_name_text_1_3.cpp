@@ -162,17 +162,15 @@ const std::vector<Keyed> pec_name_f2 = {
     }},
     {65, {
         {8, 10, "1. Your name adds up to 65, the loving 6 before the quick 5."},
-        {8, 12, "2. An artist's eye and a warm heart want a home that is"},
-        {8, 13, "   a place of beauty and peace."},
-        {8, 15, "3. Like 29, whose meaning it takes, it brings restless moods;"},
-        {8, 16, "   music, art and fresh air bring back your calm."},
+        {8, 12, "2. An artist's eye and a warm heart want a home of beauty and peace."},
+        {8, 14, "3. Like 29, whose meaning it takes, it brings restless moods;"},
+        {8, 15, "   music, art and fresh air bring back your calm."},
     }},
     {74, {
         {8, 10, "1. Your name adds up to 74, the mystic 7 with the unconventional 4."},
         {8, 12, "2. A dreamer with unusual ideas, you often sense things before"},
         {8, 13, "   they happen."},
-        {8, 15, "3. As with 29, not every companion stays the course;"},
-        {8, 16, "   walk on and keep faith in yourself."},
+        {8, 15, "3. As with 29, not every companion stays; keep faith in yourself."},
     }},
     {83, {
         {8, 10, "1. Your name adds up to 83, where the patient 8 meets the dutiful 3."},
@@ -202,10 +200,9 @@ const std::vector<Keyed> pec_name_f3 = {
     }},
     {12, {
         {8, 10, "1. Your name adds up to 12, a number of sacrifice."},
-        {8, 12, "2. Duty comes first, and much time and strength may go"},
-        {8, 13, "   to the plans of others."},
-        {8, 15, "3. Generosity like yours is admired; keep some time for your own"},
-        {8, 16, "   aims, and your worth will be seen."},
+        {8, 12, "2. Duty comes first, and much strength may go to others' plans."},
+        {8, 14, "3. Generosity like yours is admired; keep some time for your own"},
+        {8, 15, "   aims, and your worth will be seen."},
     }},
     {21, {
         {8, 10, "1. Your name adds up to 21, the number of the crown."},
@@ -236,9 +233,8 @@ const std::vector<Keyed> pec_name_f3 = {
     }},
     {66, {
         {8, 10, "1. Your name adds up to 66, the loving number 6 twice over."},
-        {8, 12, "2. Warm and open-handed, you bring harmony and order"},
-        {8, 13, "   into home and work alike."},
-        {8, 15, "3. Kindness wins loyal friends; let no pride stand in peace's way."},
+        {8, 12, "2. Warm and open-handed, you bring harmony to home and work alike."},
+        {8, 14, "3. Kindness wins loyal friends; let no pride stand in peace's way."},
     }},
     {75, {
         {5, 10, "1. Your name adds up to 75, where the mystic 7 meets the restless 5."},

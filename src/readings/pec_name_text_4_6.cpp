@@ -170,8 +170,8 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 15, "3. Original ideas need time to ripen before you speak of them or act."},
     }},
     {86, {
-        {8, 10, "1. Your name adds up to 86, whose digits make 14:"},
-        {8, 11, "   a number of lively trade and friendly dealings."},
+        {8, 10, "1. Your name adds up to 86, whose digits make 14, a number of lively"},
+        {8, 11, "   trade and of friendly dealings with people of every kind."},
         {8, 13, "2. Good company wherever you go, you make friends on every journey."},
         {8, 15, "3. Taking on too much at once tires you; rest and quiet restore"},
         {8, 16, "   your balance."},
@@ -223,11 +223,10 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 14, "3. A rise may stir envy in others; tact and warmth shield you well."},
     }},
     {60, {
-        {8, 10, "1. Your name adds up to 60, which is read as 51,"},
-        {8, 11, "   a warrior's number softened here by gentle Venus."},
-        {8, 13, "2. Peace and beauty are dear, and harmony at home is kept with care."},
-        {8, 15, "3. Progress comes quickly and suddenly once you are ready;"},
-        {8, 16, "   meet any envy it stirs with your usual grace."},
+        {8, 10, "1. Your name adds up to 60, read as 51, the warrior, tamed by Venus."},
+        {8, 12, "2. Peace and beauty are dear, and harmony at home is kept with care."},
+        {8, 14, "3. Progress comes quickly and suddenly once you are ready;"},
+        {8, 15, "   meet any envy it stirs with your usual grace."},
     }},
     {69, {
         {8, 10, "1. Your name adds up to 69, whose digits make 15, a number of charm."},
@@ -236,8 +235,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 16, "4. Quick to defend loved ones, you are just as quick to make peace."},
     }},
     {78, {
-        {8, 10, "1. Your name adds up to 78, where the vision of 7"},
-        {8, 11, "   and the depth of 8 meet the warmth of Venus."},
+        {8, 10, "1. Your name adds up to 78, where the vision of 7 and the depth of 8"},
+        {8, 11, "   meet the warmth of Venus in a nature rich in feeling."},
         {8, 13, "2. A gift for art, music or design goes with a love of quiet beauty."},
         {8, 15, "3. Friends and family are dear, and you give them devotion freely."},
     }},
@@ -247,11 +246,10 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 13, "   and the warm welcome you give there is remembered."},
     }},
     {96, {
-        {8, 10, "1. Your name adds up to 96, where the courage of 9"},
-        {8, 11, "   stands beside the love of 6."},
-        {8, 13, "2. Devoted and protective, you keep a warm and welcoming home."},
-        {8, 15, "3. As 51, whose meaning it takes, it brings sudden progress;"},
-        {8, 16, "   charm wins support, though success may stir a little envy."},
+        {8, 10, "1. Your name adds up to 96, the courage of 9 beside the love of 6."},
+        {8, 12, "2. Devoted and protective, you keep a warm and welcoming home."},
+        {8, 14, "3. As 51, whose meaning it takes, it brings sudden progress;"},
+        {8, 15, "   charm wins support, though success may stir a little envy."},
     }},
     {105, {
         {8, 10, "1. Your name adds up to 105, which tradition reads as 51,"},

@@ -92,8 +92,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 10, "1. Your name adds up to 8, the number of Saturn, earnest and steady."},
         {8, 12, "2. People may misjudge you as cold. In truth you feel strongly,"},
         {8, 13, "   but you show it only to the few you trust."},
-        {8, 15, "3. Rewards arrive late, after long and patient effort,"},
-        {8, 16, "   and they are the kind that last."},
+        {8, 15, "3. Rewards arrive late, after long and patient effort, and they last."},
     }},
     {17, {
         {8, 10, "1. Your name adds up to 17, the star, a sign of peace and love."},

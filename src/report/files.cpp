@@ -42,6 +42,7 @@ std::string to_crlf(std::string_view text) {
 
 void Report::open() {
     close();
+    bytes_.clear();
     platform::FileStatus st = platform::open_report(report_path, file_);
     complete_ = static_cast<bool>(st);
     if (st.kind == platform::FileStatus::in_use)
@@ -52,11 +53,24 @@ void Report::open() {
 
 void Report::write(std::string_view text) {
     if (!file_.is_open()) return;
-    platform::FileStatus st = file_.write_all(to_crlf(text));
+    std::string data = to_crlf(text);
+    platform::FileStatus st = file_.write_all(data);
+    if (st) bytes_ += data;
     if (!st && complete_) {  // one message per customer, not one per line
         complete_ = false;
         note_problem("write", report_path, st);
     }
+}
+
+Report::Place Report::place() const {
+    switch (file_.named_by(report_path)) {
+    case platform::File::Named::nothing: return Place::removed;
+    case platform::File::Named::other: return Place::replaced;
+    case platform::File::Named::this_file: break;
+    }
+    // Written over in place by a program that does not look at locks.
+    platform::ReadResult now = file_.read_all(bytes_.size());
+    return now.status && !now.cut && now.data == bytes_ ? Place::here : Place::changed;
 }
 
 void Report::printf(const char* fmt, ...) {

@@ -20,7 +20,8 @@ inline constexpr const char* log_path = "numerology.txt";
 
 // The report stream of one customer: locked and emptied when opened, written piece
 // by piece, and kept locked until closed, so no other consultation in the folder
-// writes into it meanwhile.
+// writes into it meanwhile. It keeps the bytes it wrote, so that this customer is
+// shown and handed their own report whatever has become of the file meanwhile.
 class Report {
 public:
     void open();
@@ -31,10 +32,22 @@ public:
     // Every byte of this customer's report reached the file: it was opened and
     // locked, and no write failed. Still answers after close().
     bool complete() const { return complete_; }
+    // The bytes written to the file for this customer, line breaks as stored.
+    const std::string& bytes() const { return bytes_; }
+
+    // What the report's name in the folder holds now, while the report is open.
+    enum class Place {
+        here,      // this report, as written
+        removed,   // nothing
+        replaced,  // another file, a link or something that is not a file
+        changed,   // this file, but not the bytes written
+    };
+    Place place() const;
 
 private:
     platform::File file_;
     bool complete_ = false;
+    std::string bytes_;
 };
 
 // The customer log. Lines are gathered and handed to the file in a single append,

@@ -665,6 +665,67 @@ TEST(Robust, SecondConsultationInTheFolderLeavesTheReportAlone) {
     EXPECT_NE(log.find("NAME : JOHN SMITH", one + 1), std::string::npos);  // both logged
 }
 
+// ---- delivery -------------------------------------------------------------------------
+
+// Another file is moved over Data.txt while the delivery question waits. The pager
+// shows John Smith's report and the question says the file is another now; the
+// print command (one that records what it was given) prints John Smith's report,
+// runs without the terminal, with standard input from the null device, and what
+// is typed while it runs answers no question.
+TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
+    e2e::TempDir dir;
+    const std::string home = dir.path();
+    std::filesystem::create_directory(home + "/bin");
+    const std::string lp = home + "/bin/lp";
+    std::ofstream(lp) << "#!/bin/sh\n"
+                         "cat \"$1\" > \"$HOME/printed.txt\"\n"
+                         "if (exec 3</dev/tty) 2>/dev/null; then echo tty; else echo none; fi > \"$HOME/lp.tty\"\n"
+                         "if [ -t 0 ]; then echo tty; else echo none; fi > \"$HOME/lp.stdin\"\n"
+                         "touch \"$HOME/lp.started\"\n"
+                         "i=0; while [ ! -e \"$HOME/lp.go\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    PtySession s(program(dir, {{"PATH", home + "/bin:" + (path ? path : "/usr/bin:/bin")}}));
+    ASSERT_TRUE(reach(s, Stop::delivery));
+
+    std::ofstream(home + "/other.txt", std::ios::binary) << "\r\n\tNAME : SOMEONE ELSE\r\n";
+    std::filesystem::rename(home + "/other.txt", home + "/Data.txt");
+    s.send("m\r");
+    ASSERT_TRUE(s.wait_for_text("NAME : JOHN SMITH", next_screen));
+    EXPECT_FALSE(s.contains("SOMEONE ELSE"));
+    s.send(" ");  // "-- More --"
+    ASSERT_TRUE(s.wait_for_text("* * *", next_screen));
+    s.send(" ");
+    ASSERT_TRUE(ready(s, delivery_prompt, next_screen));
+    EXPECT_TRUE(text_at(s, 1, 25, "Data.txt in the folder is now another file; M and P give this customer's report"))
+        << s.dump();
+
+    s.send("p\r");
+    ASSERT_TRUE(s.wait_for([&](const PtySession&) { return std::filesystem::exists(home + "/lp.started"); },
+                           next_screen, "the print command"));
+    s.send("y\r");  // typed while it runs: not an answer to the next question
+    s.pump(200ms);
+    std::ofstream(home + "/lp.go") << "";
+    ASSERT_TRUE(ready(s, another_prompt, next_screen));
+    s.settle(1s, 5s);
+    EXPECT_TRUE(s.contains(another_prompt)) << s.dump();
+    EXPECT_FALSE(s.contains(name_prompt)) << s.dump();
+    s.send("n\r");
+    ASSERT_TRUE(ready(s, closing_text, next_screen));
+    s.send(" ");
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_EQ(s.status()->code, 0);
+    EXPECT_TRUE(s.terminal_restored());
+
+    std::string printed = read_file(home + "/printed.txt");
+    EXPECT_NE(printed.find("NAME : JOHN SMITH"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("* * *"), std::string::npos);
+    EXPECT_EQ(printed.find("SOMEONE ELSE"), std::string::npos);
+    EXPECT_EQ(read_file(home + "/lp.tty"), "none\n") << "the print command has the terminal";
+    EXPECT_EQ(read_file(home + "/lp.stdin"), "none\n");
+    EXPECT_EQ(read_file(home + "/Data.txt"), "\r\n\tNAME : SOMEONE ELSE\r\n");  // left alone
+}
+
 // ---- keyboard garbage -----------------------------------------------------------------
 
 // Keys and bytes of every kind at the name prompt: the keys that are no characters

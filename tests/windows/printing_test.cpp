@@ -13,6 +13,7 @@
 
 #include "beside.h"
 #include "folder_fixture.h"
+#include "platform/file.h"
 #include "platform/windows/winconsole.h"
 
 namespace {
@@ -38,6 +39,31 @@ TEST_F(WindowsPrinting, CommandGetsThePathAndItsOutputAndStatusComeBack) {
         EXPECT_EQ(r.output, c.output) << c.file;
         EXPECT_EQ(r.status, c.status) << c.file;
     }
+}
+
+// The report is printed from a private copy: while it exists no one can write,
+// rename or remove it, or put another file in its place, and the print command
+// gets exactly the bytes given.
+TEST_F(WindowsPrinting, PrivateCopyIsWhatIsPrintedAndCannotBeReplaced) {
+    platform::PrivateCopy copy;
+    ASSERT_TRUE(copy.make("Data.txt", "this customer's report"));
+    const std::string path = copy.path();
+    EXPECT_EQ(std::filesystem::path(path).filename(), "Data.txt");
+    EXPECT_NE(std::filesystem::path(path).parent_path(), std::filesystem::current_path());
+    std::wstring wpath = std::filesystem::path(path).wstring();
+    std::ofstream("other.txt", std::ios::binary) << "someone else's";
+    EXPECT_FALSE(MoveFileExW(L"other.txt", wpath.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(DeleteFileW(wpath.c_str()));
+    HANDLE w = CreateFileW(wpath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    EXPECT_EQ(w, INVALID_HANDLE_VALUE);
+    if (w != INVALID_HANDLE_VALUE) CloseHandle(w);
+    platform::PrintResult r = platform::windows::print_file(beside("print_child.exe"), path);
+    EXPECT_TRUE(r.started);
+    EXPECT_EQ(r.output, "printing [" + path + "]: this customer's report|done");
+    copy.remove();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(path).parent_path()));
 }
 
 TEST_F(WindowsPrinting, CommandThatCannotStartIsToldApart) {

@@ -343,6 +343,7 @@
     },
     tone(hz) { tone(hz); },
     print(text) { return printReport(text); },
+    files: window.numerologyFiles,  // where the files are kept (storage.js)
   };
 
   function moduleConfig() {
@@ -498,6 +499,7 @@
     cell: cellAt,
     file,
     settled: () => Promise.resolve(),
+    stored() { return current && current.filesStored ? current.filesStored() : Promise.resolve(); },
     get state() { return state; },
     get width() { return shown.width; },
     get cursor() { return shown.cursor ? shown.cursor.slice() : null; },

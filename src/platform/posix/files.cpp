@@ -1,5 +1,7 @@
 // The file interface on Unix: descriptors opened without following links or
-// blocking, regular files only, flock for the report and for each log append.
+// blocking, regular files with one name only, locked for the report and for each
+// log append with both kinds of lock other programs take: flock, and a POSIX record
+// lock (fcntl, lockf), which flock alone does not see.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -37,8 +40,10 @@ FileStatus open_failure(const char* path, int err) {
     return from_errno(err);
 }
 
-// Opens `path` and makes sure it is a regular file; then blocking is turned back on
-// so writes behave as on any file. Returns -1 with `status` set on failure.
+// Opens `path` and makes sure it is a regular file, and one with no other name when
+// it is opened for writing: a write through a hard link would change the other
+// name's content too. Then blocking is turned back on so writes behave as on any
+// file. Returns -1 with `status` set on failure.
 int open_regular(const char* path, int flags, FileStatus& status) {
     int fd;
     do fd = ::open(path, flags | base_flags, 0644);
@@ -56,6 +61,11 @@ int open_regular(const char* path, int flags, FileStatus& status) {
     if (!S_ISREG(st.st_mode)) {
         status = {FileStatus::not_regular,
                   S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file"};
+        ::close(fd);
+        return -1;
+    }
+    if ((flags & O_ACCMODE) != O_RDONLY && st.st_nlink > 1) {
+        status = {FileStatus::hard_link, "Has more than one hard link"};
         ::close(fd);
         return -1;
     }
@@ -79,15 +89,71 @@ FileStatus write_fd(int fd, std::string_view data) {
     return FileStatus::fine();
 }
 
-// Tries the lock without waiting, a few times over about `tries` x 50 ms.
+// A write lock on the whole file, as fcntl takes it.
+struct flock whole_file() {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return fl;
+}
+
+// One try at both locks, without waiting: 0, or the errno (EWOULDBLOCK when
+// another program holds either). The record lock is an open file description lock:
+// it belongs to this descriptor as the flock does, so closing some other descriptor
+// of the file (a read of the log, say) does not let it go.
+int lock_once(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
+    struct flock fl = whole_file();
+#ifdef F_OFD_SETLK
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+    int err = errno;
+    if (err != EINVAL) {
+        (void)::flock(fd, LOCK_UN);
+        return err == EACCES || err == EAGAIN ? EWOULDBLOCK : err;
+    }
+    fl = whole_file();
+#endif
+    // Without such locks (an old kernel, the browser's file system) a record lock
+    // held by another program is still seen, though not taken.
+    if (::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK) {
+        (void)::flock(fd, LOCK_UN);
+        return EWOULDBLOCK;
+    }
+    return 0;
+}
+
+// Tries the locks without waiting, a few times over about `tries` x 50 ms.
 bool lock_within(int fd, int tries) {
     for (int i = 0;; ++i) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK || i + 1 >= tries) return false;
+        int err = lock_once(fd);
+        if (err == 0) return true;
+        if (err == EINTR) continue;
+        errno = err;
+        if (err != EWOULDBLOCK || i + 1 >= tries) return false;
         struct timespec ts = {0, 50 * 1000 * 1000};
         ::nanosleep(&ts, nullptr);
     }
+}
+
+// Reads from `fd` at offset 0 on, at most `limit` bytes; `cut` when there is more.
+ReadResult read_from(int fd, std::size_t limit) {
+    ReadResult r;
+    // One byte past the limit tells whether the file goes on.
+    r.data.resize(limit + 1);
+    std::size_t got = 0;
+    while (got < r.data.size()) {
+        ssize_t n = ::pread(fd, r.data.data() + got, r.data.size() - got, static_cast<off_t>(got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.status = from_errno(errno);
+            break;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    r.cut = got > limit;
+    r.data.resize(r.cut ? limit : got);
+    return r;
 }
 
 }  // namespace
@@ -111,10 +177,23 @@ FileStatus File::close() {
     return FileStatus::fine();
 }
 
+File::Named File::named_by(const char* path) const {
+    struct stat ours, there;
+    if (!is_open() || ::fstat(static_cast<int>(handle_), &ours) != 0) return Named::other;
+    if (::lstat(path, &there) != 0) return errno == ENOENT ? Named::nothing : Named::other;
+    bool same = S_ISREG(there.st_mode) && there.st_dev == ours.st_dev && there.st_ino == ours.st_ino;
+    return same ? Named::this_file : Named::other;
+}
+
+ReadResult File::read_all(std::size_t limit) const {
+    if (!is_open()) return {from_errno(EBADF), {}, false};
+    return read_from(static_cast<int>(handle_), limit);
+}
+
 FileStatus open_report(const char* path, File& out) {
     (void)out.close();
     FileStatus status;
-    int fd = open_regular(path, O_WRONLY | O_CREAT, status);
+    int fd = open_regular(path, O_RDWR | O_CREAT, status);
     if (fd < 0) return status;
     if (!lock_within(fd, 1)) {
         int err = errno;
@@ -154,26 +233,45 @@ FileStatus append_entry(const char* path, std::string_view entry) {
 }
 
 ReadResult read_file(const char* path, std::size_t limit) {
-    ReadResult r;
-    int fd = open_regular(path, O_RDONLY, r.status);
-    if (fd < 0) return r;
-    // One byte past the limit tells whether the file goes on.
-    r.data.resize(limit + 1);
-    std::size_t got = 0;
-    while (got < r.data.size()) {
-        ssize_t n = ::read(fd, r.data.data() + got, r.data.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.status = from_errno(errno);
-            break;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
+    FileStatus status;
+    int fd = open_regular(path, O_RDONLY, status);
+    if (fd < 0) return {status, {}, false};
+    ReadResult r = read_from(fd, limit);
     ::close(fd);
-    r.cut = got > limit;
-    r.data.resize(r.cut ? limit : got);
     return r;
+}
+
+PrivateCopy::~PrivateCopy() { remove(); }
+
+void PrivateCopy::remove() {
+    if (!path_.empty()) (void)::unlink(path_.c_str());
+    if (!folder_.empty()) (void)::rmdir(folder_.c_str());
+    path_.clear();
+    folder_.clear();
+}
+
+// mkdtemp makes the folder for this user alone (0700), and in a folder for
+// temporary files that is shared, the sticky bit keeps others from renaming it.
+FileStatus PrivateCopy::make(const char* name, std::string_view data) {
+    remove();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/numerology-XXXXXX";
+    if (!::mkdtemp(folder.data())) return from_errno(errno);
+    folder_ = folder;
+    std::string path = folder + "/" + name;
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        FileStatus st = from_errno(errno);
+        remove();
+        return st;
+    }
+    path_ = path;
+    FileStatus st = write_fd(fd, data);
+    if (::close(fd) != 0 && errno != EINTR && st) st = from_errno(errno);
+    if (!st) remove();
+    return st;
 }
 
 bool local_time(std::time_t t, std::tm& out) { return ::localtime_r(&t, &out) != nullptr; }

@@ -1,6 +1,6 @@
 // Printing: the print command run without a shell, the report's path as its one
-// argument, in a process group of its own, its output and errors collected for
-// the screen to show. While it runs the program keeps watching its keyboard and
+// argument, in a session of its own without the terminal (standard input from the
+// null device), its output and errors collected for the screen to show. While it runs the program keeps watching its keyboard and
 // its signals: Ctrl-C cancels the printing, a request to end stops the command
 // and then ends the program.
 #include <fcntl.h>
@@ -75,8 +75,10 @@ PrintResult Terminal::print(const std::string& path) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
 
-    // The command starts with plain signal handling, whatever ours are, in a group
-    // of its own so that stopping it reaches what it started.
+    // The command starts with plain signal handling, whatever ours are, in a
+    // session of its own: it has no controlling terminal, so it can neither read
+    // the keyboard nor change the terminal's modes (and be stopped for trying), and
+    // its process group is its own, so that stopping it reaches what it started.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, defaults;
@@ -84,8 +86,7 @@ PrintResult Terminal::print(const std::string& path) {
     signals::child_defaults(&defaults);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 
     std::string command = print_command;
     // A file name that starts with a dash must not read as an option.

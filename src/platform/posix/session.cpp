@@ -86,11 +86,11 @@ bool wait_writable(int fd) {
 
 std::unique_ptr<Terminal> Terminal::open(std::string print_command) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fprintf(stderr, "numerology: standard input and output must be a terminal\n");
+        std::fputs(not_a_console().c_str(), stderr);
         return nullptr;
     }
     if (active) {
-        std::fprintf(stderr, "numerology: the terminal is already in use\n");
+        std::fputs(console_in_use().c_str(), stderr);
         return nullptr;
     }
     std::unique_ptr<Terminal> t(new Terminal());

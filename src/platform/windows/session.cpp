@@ -97,11 +97,11 @@ std::unique_ptr<Session> Session::open(std::string print_command) {
     DWORD mode = 0;
     if (in == INVALID_HANDLE_VALUE || out == INVALID_HANDLE_VALUE || !in || !out || !GetConsoleMode(in, &mode) ||
         !GetConsoleMode(out, &mode)) {
-        std::fprintf(stderr, "numerology: standard input and output must be a terminal\n");
+        std::fputs(not_a_console().c_str(), stderr);
         return nullptr;
     }
     if (active) {
-        std::fprintf(stderr, "numerology: the terminal is already in use\n");
+        std::fputs(console_in_use().c_str(), stderr);
         return nullptr;
     }
     std::unique_ptr<Session> s(new Session());
@@ -255,7 +255,7 @@ namespace platform {
 
 // "/?" asks for help, as with the system's own commands.
 Conventions conventions() {
-    return {true, "Ctrl-D or Ctrl-Z", "README.txt, beside numerology.exe"};
+    return {true, "Ctrl-D or Ctrl-Z", "README.txt, beside numerology.exe", "console window"};
 }
 
 std::unique_ptr<System> open_system(const std::string& print_command) {

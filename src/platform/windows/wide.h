@@ -1,4 +1,5 @@
-// UTF-8 text (file names, the print command) as the wide strings of the Win32 API.
+// UTF-8 text (file names, the print command) as the wide strings of the Win32 API,
+// and back.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +16,15 @@ inline std::wstring widen(std::string_view s) {
     std::wstring w(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
     return w;
+}
+
+inline std::string narrow(std::wstring_view w) {
+    if (w.empty()) return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string s(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
 }
 
 }  // namespace platform::windows
