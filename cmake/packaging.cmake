@@ -1,10 +1,13 @@
 # Installation and the packages: a .deb on Unix, a zip on Windows.
-set(NUMEROLOGY_COPYRIGHT "2026 The numerology authors"
-    CACHE STRING "Years and holders of the copyright (package copyright file, Windows version resource)")
-
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/windows-resources.cmake)
   # The zip: the program and a plain-text README for Windows users, CR LF lines.
+  # The title's rule is as long as the title; the author line goes in without
+  # the blanks that centre it on the credits screen.
+  set(readme_title "Numerology ${PROJECT_VERSION} for Windows")
+  string(LENGTH "${readme_title}" length)
+  string(REPEAT "=" ${length} readme_rule)
+  string(STRIP "${NUMEROLOGY_AUTHOR_LINE}" readme_author_line)
   if(NUMEROLOGY_PRINT_COMMAND STREQUAL "")
     set(windows_print_setting "(none: the default printer)")
   else()

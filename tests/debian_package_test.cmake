@@ -3,6 +3,7 @@
 # notes (which lintian gives as information only). The changelog's newest entry
 # is this version, which lintian does not check in a binary package.
 #   cmake -DBUILD=... -DOUT=... -DSOURCE=... -DVERSION=... -DCPACK=... -DLINTIAN=... -P debian_package_test.cmake
+cmake_minimum_required(VERSION 3.20)
 file(STRINGS ${SOURCE}/doc/changelog.in top LIMIT_COUNT 1)
 if(NOT top MATCHES "^numerology \\(${VERSION}\\) ")
   message(FATAL_ERROR "The changelog's newest entry is \"${top}\", not version ${VERSION}")

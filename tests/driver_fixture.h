@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "settings.h"
 
 namespace {
+
+const char* const asha = "asha devi\nN\n05-03-1980\nN\n ";
 
 class DriverTest : public ScreensTest {
 protected:
@@ -27,12 +31,44 @@ protected:
     // dropped. Long after anything a consultation's pauses add up to.
     void after_printing(const std::string& keys) { term.type(keys, 100000000); }
 
+    // What a consultation of Asha Devi showed when `change` was done to the folder
+    // as the delivery question was first asked, and the operator chose M, then P,
+    // then no other customer.
+    struct Delivered {
+        std::vector<std::string> bottoms;  // the bottom line of each delivery question
+        bool paged = false;                // her report was on the screen
+        bool foreign_seen = false;         // `foreign` was on the screen
+    };
+    Delivered deliver_after(const std::function<void()>& change, const std::string& foreign) {
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+        (void)report::take_problem(SIZE_MAX);
+        con::install(term = platform::Headless());
+        Delivered d;
+        bool asking = false;
+        term.on_present = [&](const platform::TextScreen& s) {
+            for (int r = 1; r <= 25; ++r) {
+                if (s.row_text(r).find("NAME : ASHA DEVI") != std::string::npos) d.paged = true;
+                if (s.row_text(r).find(foreign) != std::string::npos) d.foreign_seen = true;
+            }
+            bool q = s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ';
+            bool again = q && asking;
+            asking = q;
+            if (!q || again) return;  // once per question
+            d.bottoms.push_back(s.row_text(25));
+            if (d.bottoms.size() == 1) change();
+        };
+        after_titles(std::string(asha) + "9\nM\n");
+        term.type("  P\n", 30001);  // "-- More --", the key after the report, then P
+        after_printing("N\n ");
+        consultation();
+        term.on_present = nullptr;
+        return d;
+    }
+
     bool saw(const std::string& kind) const {
         return std::find(shown.begin(), shown.end(), kind) != shown.end();
     }
 };
-
-const char* const asha = "asha devi\nN\n05-03-1980\nN\n ";
 
 inline std::string trailer() {
     return std::string("\n\n\tContact: \n\n\tName   : ") + settings::contact_name + "\n\tphone  : " +

@@ -101,23 +101,8 @@ TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
     const std::string report = crlf(summary_part + trailer());
     for (Change change : {Change::removed, Change::fifo, Change::link_to_other, Change::link_to_this_report}) {
         SCOPED_TRACE(static_cast<int>(change));
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
-        (void)report::take_problem(SIZE_MAX);
-        con::install(term = platform::Headless());
-        std::vector<std::string> bottoms;
-        bool asking = false;
-        bool paged = false, secret_seen = false;
-        term.on_present = [&](const platform::TextScreen& s) {
-            for (int r = 1; r <= 25; ++r) {
-                if (s.row_text(r).find("NAME : ASHA DEVI") != std::string::npos) paged = true;
-                if (s.row_text(r).find("SECRET") != std::string::npos) secret_seen = true;
-            }
-            bool q = s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ';
-            bool again = q && asking;
-            asking = q;
-            if (!q || again) return;  // once per question
-            bottoms.push_back(s.row_text(25));
-            if (bottoms.size() > 1) return;
+        alarm(10);  // a FIFO opened for reading would block for good
+        Delivered d = deliver_after([&] {
             if (change == Change::removed) {
                 std::filesystem::remove("Data.txt");
                 return;
@@ -129,19 +114,14 @@ TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
                 std::filesystem::create_symlink("target", "Data.txt");
             }
             if (change == Change::link_to_this_report) std::filesystem::create_symlink("kept.txt", "Data.txt");
-        };
-        after_titles(std::string(asha) + "9\nM\n");
-        term.type("  P\n", 30001);  // "-- More --", the key after the report, then P
-        after_printing("N\n ");
-        alarm(10);  // a FIFO opened for reading would block for good
-        consultation();
+        }, "SECRET");
         alarm(0);
-        ASSERT_EQ(bottoms.size(), 2u);
-        EXPECT_EQ(bottoms[1].substr(0, 79), change == Change::removed
+        ASSERT_EQ(d.bottoms.size(), 2u);
+        EXPECT_EQ(d.bottoms[1].substr(0, 79), change == Change::removed
                                                  ? "Data.txt has been removed from the folder; M and P give this customer's report "
                                                  : "Data.txt in the folder is now another file; M and P give this customer's report");
-        EXPECT_TRUE(paged);
-        EXPECT_FALSE(secret_seen);
+        EXPECT_TRUE(d.paged);
+        EXPECT_FALSE(d.foreign_seen);
         ASSERT_EQ(term.printed.size(), 1u);
         EXPECT_EQ(term.printed[0], report);
     }

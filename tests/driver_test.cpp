@@ -198,27 +198,11 @@ TEST_F(DriverTest, DeliveryGivesThisCustomersReportWhateverTheFolderHolds) {
         {Change::written_over, "Data.txt has been written over;"},
     };
     const std::string report = crlf(summary_part + trailer());
+    const char* other = "\r\n\tNAME : SOMEONE ELSE\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.change));
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
-        (void)report::take_problem(SIZE_MAX);
-        con::install(term = platform::Headless());
         platform::File second;
-        std::vector<std::string> bottoms;
-        bool asking = false;
-        bool paged = false, other_seen = false;
-        term.on_present = [&](const platform::TextScreen& s) {
-            for (int r = 1; r <= 25; ++r) {
-                if (s.row_text(r).find("NAME : ASHA DEVI") != std::string::npos) paged = true;
-                if (s.row_text(r).find("SOMEONE ELSE") != std::string::npos) other_seen = true;
-            }
-            bool q = s.row_text(13).find("Do you want report in") != std::string::npos && s.row_text(14)[0] == ' ';
-            bool again = q && asking;
-            asking = q;
-            if (!q || again) return;  // once per question
-            bottoms.push_back(s.row_text(25));
-            if (bottoms.size() > 1) return;
-            const char* other = "\r\n\tNAME : SOMEONE ELSE\r\n";
+        Delivered d = deliver_after([&] {
             switch (c.change) {
             case Change::none: break;
             case Change::renamed_over:  // Windows lets a held file be moved, not replaced
@@ -242,21 +226,17 @@ TEST_F(DriverTest, DeliveryGivesThisCustomersReportWhateverTheFolderHolds) {
                 break;
             }
             }
-        };
-        after_titles(std::string(asha) + "9\nM\n");
-        term.type("  P\n", 30001);  // "-- More --", the key after the report, then P
-        after_printing("N\n ");
-        consultation();
-        ASSERT_EQ(bottoms.size(), 2u);
-        EXPECT_EQ(bottoms[0], std::string(80, ' '));
+        }, "SOMEONE ELSE");
+        ASSERT_EQ(d.bottoms.size(), 2u);
+        EXPECT_EQ(d.bottoms[0], std::string(80, ' '));
         std::string want = c.notice[0] ? c.notice + theirs : "";
-        EXPECT_EQ(bottoms[1], want.append(80 - want.size(), ' '));
-        EXPECT_TRUE(paged);
-        EXPECT_FALSE(other_seen);
+        EXPECT_EQ(d.bottoms[1], want.append(80 - want.size(), ' '));
+        EXPECT_TRUE(d.paged);
+        EXPECT_FALSE(d.foreign_seen);
         ASSERT_EQ(term.printed.size(), 1u);
         EXPECT_EQ(term.printed[0], report);
         if (c.change == Change::renamed_over) {
-            EXPECT_EQ(slurp("Data.txt"), "\r\n\tNAME : SOMEONE ELSE\r\n");  // left as it is
+            EXPECT_EQ(slurp("Data.txt"), other);  // left as it is
         }
     }
 }

@@ -109,9 +109,12 @@ TEST_F(KitTest, ProblemOnTheBottomRowLeavesColourAndCursorAsTheyWere) {
     EXPECT_EQ(attr_at(33, 7), 0x1E);
 }
 
-TEST_F(KitTest, LongProblemStopsBeforeTheLastCellSoTheScreenNeverScrolls) {
-    printxy(1, 1, "top");
-    show_problem(std::string(100, 'x'));
-    EXPECT_EQ(row(25), std::string(79, 'x') + " ");
-    EXPECT_EQ(text(1, 1, 3), "top");
+TEST_F(KitTest, ProblemStopsBeforeTheLastCellAndAnEmptyOneWritesNothing) {
+    show_problem(std::string(100, 'p'));
+    EXPECT_EQ(row(25), std::string(79, 'p') + " ");
+    EXPECT_EQ(attr_at(80, 25), 15);
+    con::clrscr();
+    show_problem("");
+    EXPECT_EQ(attr_at(1, 25), 15);
+    EXPECT_EQ(row(25), std::string(80, ' '));
 }

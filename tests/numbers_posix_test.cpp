@@ -294,10 +294,29 @@ TEST_F(NumbersTest, ALogProblemNeverHidesAReportProblem) {
 
 namespace {
 
+enum class LockKind { flock_lock, fcntl_lock, lockf_lock };
+
+// Takes a write lock of `kind` on `path` without waiting, in this process.
+bool take_lock(const char* path, LockKind kind) {
+    int fd = open(path, O_RDWR);
+    if (fd < 0) return false;
+    switch (kind) {
+    case LockKind::flock_lock: return flock(fd, LOCK_EX | LOCK_NB) == 0;
+    case LockKind::fcntl_lock: {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        return fcntl(fd, F_SETLK, &fl) == 0;
+    }
+    case LockKind::lockf_lock: return lockf(fd, F_TLOCK, 0) == 0;
+    }
+    return false;
+}
+
 // Another program that holds a lock of one kind on `path` until told to let go.
 class OtherLocker {
 public:
-    enum Kind { flock_lock, fcntl_lock, lockf_lock };
+    using Kind = LockKind;
     OtherLocker(const char* path, Kind kind) {
         int ready[2], go[2];
         if (pipe(ready) != 0 || pipe(go) != 0) return;
@@ -305,17 +324,7 @@ public:
         if (pid_ == 0) {
             close(ready[0]);
             close(go[1]);
-            int fd = open(path, O_RDWR);
-            bool ok = fd >= 0;
-            if (ok && kind == flock_lock) ok = flock(fd, LOCK_EX) == 0;
-            if (ok && kind == fcntl_lock) {
-                struct flock fl {};
-                fl.l_type = F_WRLCK;
-                fl.l_whence = SEEK_SET;
-                ok = fcntl(fd, F_SETLK, &fl) == 0;
-            }
-            if (ok && kind == lockf_lock) ok = lockf(fd, F_TLOCK, 0) == 0;
-            char c = ok ? 'y' : 'n';
+            char c = take_lock(path, kind) ? 'y' : 'n';
             (void)!write(ready[1], &c, 1);
             (void)!read(go[0], &c, 1);
             _exit(0);
@@ -340,21 +349,9 @@ private:
 };
 
 // Whether another program can take a lock of `kind` on `path` now.
-bool other_could_lock(const char* path, OtherLocker::Kind kind) {
+bool other_could_lock(const char* path, LockKind kind) {
     pid_t pid = fork();
-    if (pid == 0) {
-        int fd = open(path, O_RDWR);
-        bool ok = fd >= 0;
-        if (ok && kind == OtherLocker::flock_lock) ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (ok && kind == OtherLocker::fcntl_lock) {
-            struct flock fl {};
-            fl.l_type = F_WRLCK;
-            fl.l_whence = SEEK_SET;
-            ok = fcntl(fd, F_SETLK, &fl) == 0;
-        }
-        if (ok && kind == OtherLocker::lockf_lock) ok = lockf(fd, F_TLOCK, 0) == 0;
-        _exit(ok ? 0 : 1);
-    }
+    if (pid == 0) _exit(take_lock(path, kind) ? 0 : 1);
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -366,7 +363,7 @@ bool other_could_lock(const char* path, OtherLocker::Kind kind) {
 // record lock, the consultation leaves the file alone; and the report it holds is
 // locked for each kind, so such a program sees it in use.
 TEST_F(NumbersTest, EveryKindOfLockIsRespectedBothWays) {
-    for (OtherLocker::Kind kind : {OtherLocker::flock_lock, OtherLocker::fcntl_lock, OtherLocker::lockf_lock}) {
+    for (LockKind kind : {LockKind::flock_lock, LockKind::fcntl_lock, LockKind::lockf_lock}) {
         SCOPED_TRACE(static_cast<int>(kind));
         std::ofstream("Data.txt", std::ios::binary) << "the other program's report\r\n";
         {

@@ -28,19 +28,19 @@ platform::PrivateCopy printed_copy;  // kept until the next printing or the end
 // printed is the report as written either way.
 std::string report_notice() {
     if (!fpp.complete()) return "This customer's report could not be written completely";
-    const std::string name = report::report_path;
+    const char* what = "";
     switch (fpp.place()) {
     case report::Report::Place::here: return "";
-    case report::Report::Place::removed: return name + " has been removed from the folder; M and P give this customer's report";
-    case report::Report::Place::replaced: return name + " in the folder is now another file; M and P give this customer's report";
-    case report::Report::Place::changed: return name + " has been written over; M and P give this customer's report";
+    case report::Report::Place::removed: what = " has been removed from the folder"; break;
+    case report::Report::Place::replaced: what = " in the folder is now another file"; break;
+    case report::Report::Place::changed: what = " has been written over"; break;
     }
-    return "";
+    return std::string(report::report_path) + what + "; M and P give this customer's report";
 }
 
 void ask_delivery() {
     con::clrscr();
-    show_problem(report_notice());
+    show_problem(report::problem_line(report_notice()));
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},

@@ -14,8 +14,8 @@ namespace {
 
 // Help, the version or a refusal: written out without touching the console.
 int answer(const CommandLine& cl) {
-    if (!cl.err.empty()) std::fputs(cl.err.c_str(), stderr);
-    if (!cl.out.empty() && (std::fputs(cl.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0)) {
+    if (!cl.err.empty()) platform::write_text(true, cl.err);
+    if (!cl.out.empty() && !platform::write_text(false, cl.out)) {
         std::fprintf(stderr, "numerology: cannot write to standard output\n");
         return 1;
     }
@@ -25,8 +25,7 @@ int answer(const CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine cl = read_command_line(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-                                       platform::conventions());
+    CommandLine cl = read_command_line(platform::arguments(argc, argv), platform::conventions());
     if (cl.action == CommandLine::Action::answer) return answer(cl);
     auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;

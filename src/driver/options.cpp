@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 
+#include "platform/cp437.h"
 #include "settings.h"
 
 namespace {
@@ -15,35 +16,6 @@ void hex_byte(std::string& s, unsigned char b) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "\\x%02x", b);
     s += buf;
-}
-
-// Length of the well-formed UTF-8 character at the start of s, or 0; sets cp.
-std::size_t utf8_char(const std::string& s, std::size_t i, char32_t& cp) {
-    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b = at(i);
-    std::size_t n;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((at(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (at(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past the last.
-    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
-        cp > 0x10FFFF)
-        return 0;
-    return n;
 }
 
 // Characters a terminal draws as nothing, or that turn the direction of the text
@@ -63,7 +35,7 @@ std::string printing_text() {
     if (settings::print_command[0] == '\0') return "P sends the report to the default printer.\n";
     return "P runs the print command fixed when the program was built\n"
            "(NUMEROLOGY_PRINT_COMMAND, here \"" +
-           printable(settings::print_command) + "\") with the report's path as its argument.\n";
+           printable(settings::print_command) + "\") with the path of a copy of the report.\n";
 }
 
 std::string help_text(const platform::Conventions& system) {
@@ -120,7 +92,7 @@ std::string printable(const std::string& arg) {
             continue;
         }
         char32_t cp = 0;
-        std::size_t n = utf8_char(arg, i, cp);
+        std::size_t n = platform::cp437::utf8_char(arg, i, cp);
         if (n == 0) {
             hex_byte(s, b);
             ++i;

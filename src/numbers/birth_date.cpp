@@ -21,7 +21,7 @@ void summary() {
     con::textattr(15);
     con::clrscr();
     dbox(7, 12, 21, 68);
-    show_problem();
+    show_problem(report::problem_line());
 
     con::randomize();
     short txtno = static_cast<short>(con::rand() % 13);
@@ -53,7 +53,7 @@ void summary() {
     con::gotoxy(15, 20);
     con::cputf("%s%s", unfavourable_label, r.unfavourable);
     fpp.printf("\n\n\t%s%s", unfavourable_label, r.unfavourable);
-    show_problem();  // a write that failed just now
+    show_problem(report::problem_line());  // a write that failed just now
 
     con::getkey();
 }
@@ -70,7 +70,7 @@ void number() {
         con::textattr(15);
         con::clrscr();
         dbox(2, 1, 4, 79);
-        show_problem();
+        show_problem(report::problem_line());
         typeout(15, 3, " ENTER DATE OF BIRTH (DD-MM-YYYY) : ");
         con::textattr(15);
         con::tone_off();

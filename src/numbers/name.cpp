@@ -31,7 +31,7 @@ void name() {
         con::textattr(15);
         con::clrscr();
         dbox(1, 1, 6, 80);
-        show_problem();
+        show_problem(report::problem_line());
         con::discard_input();
         typeout(19, 3, "ENTER YOUR FULL NAME WITH INITIAL : ");
         con::tone_off();

@@ -140,4 +140,39 @@ std::string utf8(char32_t cp) {
     return s;
 }
 
+int utf8_length(std::uint8_t lead, char32_t& bits) {
+    if (lead < 0x80) {
+        bits = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        bits = lead & 0x1F;
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        bits = lead & 0x0F;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        bits = lead & 0x07;
+        return 4;
+    }
+    return 0;
+}
+
+std::size_t utf8_char(std::string_view s, std::size_t i, char32_t& cp) {
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    std::size_t n = static_cast<std::size_t>(utf8_length(at(i), cp));
+    if (n == 0 || i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (at(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past the last.
+    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp > 0x10FFFF)
+        return 0;
+    return n;
+}
+
 }  // namespace platform::cp437

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform::cp437 {
 
@@ -29,5 +30,12 @@ unsigned box_arms(std::uint8_t byte);
 
 // A code point encoded as UTF-8 (invalid ones as U+FFFD).
 std::string utf8(char32_t cp);
+// The bytes of a UTF-8 character that begins with `lead` (0: no character begins
+// with it), with the bits of the code point it carries in `bits`.
+int utf8_length(std::uint8_t lead, char32_t& bits);
+// The well-formed UTF-8 character at `at` in s: its length, with the code point
+// in cp; 0 for a byte that starts none (overlong forms, surrogates, a cut or bad
+// sequence).
+std::size_t utf8_char(std::string_view s, std::size_t at, char32_t& cp);
 
 }  // namespace platform::cp437

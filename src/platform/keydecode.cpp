@@ -213,16 +213,8 @@ void KeyDecoder::ground(std::uint8_t b) {
         meta_ = false;
         return;
     }
-    if (b >= 0xC2 && b <= 0xDF) {
-        need_ = 1;
-        cp_ = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        need_ = 2;
-        cp_ = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        need_ = 3;
-        cp_ = b & 0x07;
-    } else {
+    need_ = cp437::utf8_length(b, cp_) - 1;
+    if (need_ < 0) {
         emit(key::foreign);
         stray_ = true;
         meta_ = false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -31,6 +32,13 @@ struct Conventions {
     const char* console = "terminal";  // what the program runs in
 };
 Conventions conventions();
+
+// The arguments after the program's name, as UTF-8 whatever form the system
+// hands them over in; and an answer (help, version, a refusal) written to
+// standard output or error so that its letters show as typed there. Both need no
+// console; write_text says whether the text went out.
+std::vector<std::string> arguments(int argc, char** argv);
+bool write_text(bool to_error, const std::string& utf8);
 
 // The lines a backend says on standard error when it cannot have the console,
 // in the system's word for it.

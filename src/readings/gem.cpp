@@ -112,7 +112,7 @@ void gem(short no, short nn1) {
         show(27, 17, s->metal, s->metal_attr);
         to_report(s->report_metal);
     }
-    show_problem();
+    show_problem(report::problem_line());
     con::getkey();
 
     con::textattr(0x0F);

@@ -137,4 +137,11 @@ std::string take_problem(std::size_t room) {
     return line;
 }
 
+std::string problem_line(std::string_view lead, std::size_t room) {
+    std::string line(lead.substr(0, room));
+    std::string rest = take_problem(line.empty() ? room : room - std::min(room, line.size() + 2));
+    if (!line.empty() && !rest.empty()) line += "; ";
+    return line + rest;
+}
+
 }  // namespace report

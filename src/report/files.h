@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <string_view>
 
 #include "platform/file.h"
 
@@ -77,5 +78,8 @@ std::string to_crlf(std::string_view text);
 // there is none). Problems of the report come before those of the log; as many as
 // fit are joined with "; ", and the rest wait for the next screen.
 std::string take_problem(std::size_t room = 79);
+// The bottom-row line of a screen: `lead` (a state of that screen, not an event)
+// first, then the problems not shown yet as far as they fit in `room`.
+std::string problem_line(std::string_view lead = {}, std::size_t room = 79);
 
 }  // namespace report

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "report/files.h"
 
 namespace {
 void at(int col, int row, char g) {
@@ -79,12 +78,9 @@ void jvline(short r1, short r2, short col) {
 
 void pjoin(short col, short row) { at(col, row, glyph::cross); }
 
-void show_problem(std::string_view lead) {
+void show_problem(std::string_view text) {
     constexpr std::size_t room = 79;  // never into the last cell
-    std::string p(lead.substr(0, room));
-    std::string rest = report::take_problem(p.empty() ? room : room - std::min(room, p.size() + 2));
-    if (!p.empty() && !rest.empty()) p += "; ";
-    p += rest;
+    std::string p(text.substr(0, room));
     if (p.empty()) return;
     int keep_attr = con::attr();
     int col = con::screen().col(), row = con::screen().row();

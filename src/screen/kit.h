@@ -23,7 +23,7 @@ void jhline(short row, short c1, short c2);
 void jvline(short r1, short r2, short col);
 void pjoin(short col, short row);
 
-// Puts the file problems not shown yet on the bottom row in light red, leaving the
-// cursor and the colour as they were. A `lead` (a state of this screen, not an
-// event) comes first, and the problems follow as far as they fit.
-void show_problem(std::string_view lead = {});
+// Puts a problem on the bottom row in light red, as far as it fits before the
+// last cell, leaving the cursor and the colour as they were. Nothing for an
+// empty text.
+void show_problem(std::string_view text);

@@ -2,6 +2,8 @@
 // know: each answers at once, without a terminal, and draws nothing on one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -124,4 +126,21 @@ TEST(CommandLine, EndOfOptionsAloneRunsTheConsultation) {
     EXPECT_EQ(s.status()->code, 130);
     EXPECT_TRUE(s.terminal_restored());
     EXPECT_EQ(s.output().find("unknown option"), std::string::npos);
+}
+
+// Under a Latin-1 locale an argument's bytes are Latin-1 letters: the refusal
+// shows them as typed, in Latin-1, and still escapes the C1 controls.
+TEST(CommandLine, RefusalSpeaksTheLatin1OfItsLocale) {
+    e2e::TempDir dir;
+    const std::string locales = dir.path() + "/locales";
+    std::filesystem::create_directory(locales);
+    const std::string make = "localedef -i en_US -f ISO-8859-1 '" + locales + "/en_US.ISO-8859-1' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no Latin-1 locale can be made here (localedef)";
+    Launch l = program(dir, {"-\xe9t\xe9\x9b" "2J"});
+    l.env["LOCPATH"] = locales;
+    l.env["LANG"] = l.env["LC_ALL"] = "en_US.ISO-8859-1";
+    e2e::PipedRun r = e2e::run_piped(l, Stream::null, Stream::pipe, 10s);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status.code, 2);
+    EXPECT_EQ(escaped(r.err), escaped("numerology: unknown option '-\xe9t\xe9\\xc2\\x9b2J'; try 'numerology --help'\n"));
 }

@@ -11,7 +11,9 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <grp.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -291,6 +293,7 @@ PtySession::PtySession(const Launch& launch) : job_(launch.job), cols_(launch.co
     }
     // Before the child can change it.
     tcgetattr(master_, &before_);
+    if (launch.terminal_unopenable && geteuid() == 0) fchmod(slave, 0600);
     pid_ = fork();
     if (pid_ < 0) {
         int e = errno;
@@ -306,6 +309,14 @@ PtySession::PtySession(const Launch& launch) : job_(launch.job), cols_(launch.co
         // Only async-signal-safe calls from here to exec.
         close(master_);
         if (login_tty(slave) != 0) _exit(126);
+        if (launch.terminal_unopenable) {
+            constexpr uid_t nobody = 65534;
+            if (geteuid() == 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(126);
+            } else if (ioctl(STDIN_FILENO, TIOCEXCL) != 0) {
+                _exit(126);
+            }
+        }
         for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);

@@ -68,6 +68,10 @@ struct Launch {
     // terminal or ssh starts it directly), where the kernel drops stop signals
     // sent from the keyboard or raised by the program.
     bool job = false;
+    // The terminal cannot be opened again by its name, as when another user's
+    // program runs on it: run as nobody when started as root (the terminal is the
+    // root's alone), otherwise with the terminal in exclusive mode.
+    bool terminal_unopenable = false;
 };
 
 // Keys as a PC-style terminal (xterm) sends them.

@@ -810,7 +810,7 @@ TEST(Robust, GarbageAtTheNamePromptIsHarmless) {
     // The echo shows the letters, the control bytes as PC glyphs, the one UTF-8
     // letter the PC has, the ASCII that followed broken UTF-8, and the zero byte blank;
     // what the PC cannot show, and each broken character, stands as a question mark.
-    EXPECT_EQ(garbage_echo, "BADNAME☺☻♣♠•○♂♀♫☼►◄↕‼¶§▬↨↑↓∟↔▲▼é??????(?x???" + std::string(5, ' '));
+    EXPECT_EQ(garbage_echo, "BADNAME☺☻♣♠•○♂♀♫☼►◄↕‼¶§▬↨↑↓∟↔▲▼é??????" "(?x???" + std::string(5, ' '));
     std::string data = read_file(dir.path() + "/Data.txt");
     std::string log = read_file(dir.path() + "/numerology.txt");
     EXPECT_NE(log.find("JOHN SMITH"), std::string::npos) << log;

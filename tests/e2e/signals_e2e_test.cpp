@@ -242,6 +242,44 @@ TEST(Signals, BlockedOutputDoesNotHoldOffTermination) {
     });
 }
 
+// The same where the program cannot open the terminal again by its name (another
+// user's terminal, /dev/pts hidden), so that it writes to the descriptor it shares
+// with the shell: a signal is still acted on within a second, and the modes go back.
+TEST(Signals, BlockedOutputOnTheSharedDescriptorDoesNotHoldOffTermination) {
+    side_by_side(std::vector<int>{SIGTERM, SIGHUP}, [](int sig) {
+        SCOPED_TRACE("signal " + std::to_string(sig));
+        e2e::TempDir dir;
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::all);  // for nobody
+        Launch l = program(dir);
+        l.terminal_unopenable = true;
+        PtySession s(l);
+        ASSERT_TRUE(reach(s, Stop::name));
+        // It did fall back: no descriptor of its own leads to the terminal.
+        const std::string fds = "/proc/" + std::to_string(s.pid()) + "/fd/";
+        const auto terminal = std::filesystem::read_symlink(fds + "0");
+        int to_terminal = 0;
+        for (const auto& e : std::filesystem::directory_iterator(fds)) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(e.path(), ec) == terminal) ++to_terminal;
+        }
+        EXPECT_EQ(to_terminal, 3) << "standard input, output and error only";
+        for (int i = 0; i < 300; ++i) {
+            s.resize(i % 2 ? 81 : 80, 25);
+            std::this_thread::sleep_for(2ms);
+        }
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(s.running());
+        auto sent = std::chrono::steady_clock::now();
+        s.kill(sig);
+        ASSERT_TRUE(s.wait_exit_unread(5s));
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
+        EXPECT_TRUE(s.status()->exited);
+        EXPECT_EQ(s.status()->code, 128 + sig);
+        EXPECT_TRUE(s.termios_now().c_lflag & ECHO) << "the line modes were not given back";
+        EXPECT_TRUE(s.termios_now().c_lflag & ICANON) << "the line modes were not given back";
+    });
+}
+
 // ---- a brief shrink during a timed pause ------------------------------------------------------
 
 // The first title holds "Numerology" for five seconds. Shrinking the window for

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "pty_session.h"
 
@@ -90,6 +91,39 @@ TEST(WineRobust, EscapeClearsTheLineAndCursorKeysTypeNothing) {
                            "the name as typed after the clear"));
     s.settle(300ms);
     EXPECT_EQ(s.text(34, 9, 6), "RAM   ") << "no key left a character behind" << "\n" << s.dump();
+    s.kill(SIGKILL);
+}
+
+// Letters the PC lacks, and one whose bytes come in separate reads (wine then
+// hands over a replacement character for each byte): the name is refused, never
+// accepted without them.
+TEST(WineRobust, NameWithCharactersThePcLacksIsRefused) {
+    e2e::TempDir dir;
+    PtySession s(program(dir.path()));
+    ASSERT_TRUE(at_name_prompt(s));
+    const std::vector<std::vector<std::string>> names = {
+        {"\xC5\x81ukasz"},                    // Ł
+        {"John \xF0\x9F\x98\x80"},          // an emoji
+        {"Jo", "\xC3", "\xA9"},               // é, its bytes split across reads
+        {"Zo", "\xC5", "\x81", "e"},           // Ł the same way
+    };
+    for (const auto& reads : names) {
+        for (const std::string& r : reads) {
+            s.send(r);
+            s.pump(150ms);
+        }
+        s.send(e2e::keys::enter);
+        ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.contains("PLEASE GIVE ALPHABETS ONLY"); }, 15s,
+                               "the refusal"))
+            << reads[0];
+        s.settle(300ms);
+        s.send(" ");
+        ASSERT_TRUE(s.wait_for(
+            [](const PtySession& p) { return p.text(19, 3, 36) == name_prompt && !p.contains("ALPHABETS"); }, 30s,
+            "the name prompt again"));
+        s.settle(300ms);
+    }
+    EXPECT_FALSE(s.contains("Your Good name is"));
     s.kill(SIGKILL);
 }
 

@@ -13,17 +13,13 @@
 
 #include "beside.h"
 #include "platform/palette.h"
+#include "platform/windows/wide.h"
 
 namespace {
 
-std::wstring wide(const std::string& s) {
-    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-    return w;
-}
+using platform::windows::widen;
 
-std::wstring program() { return wide(beside(NUMEROLOGY_EXE_BESIDE)); }
+std::wstring program() { return widen(beside(NUMEROLOGY_EXE_BESIDE)); }
 
 TEST(WindowsResources, VersionInformationNamesTheProgramAndItsVersion) {
     std::wstring exe = program();
@@ -43,9 +39,9 @@ TEST(WindowsResources, VersionInformationNamesTheProgramAndItsVersion) {
     const std::map<std::wstring, std::wstring> want = {
         {L"ProductName", L"Numerology"},
         {L"FileDescription", L"Numerology consultation"},
-        {L"FileVersion", wide(NUMEROLOGY_VERSION)},
-        {L"ProductVersion", wide(NUMEROLOGY_VERSION)},
-        {L"LegalCopyright", L"Copyright (C) " + wide(NUMEROLOGY_COPYRIGHT)},
+        {L"FileVersion", widen(NUMEROLOGY_VERSION)},
+        {L"ProductVersion", widen(NUMEROLOGY_VERSION)},
+        {L"LegalCopyright", L"Copyright (C) " + widen(NUMEROLOGY_COPYRIGHT)},
         {L"OriginalFilename", L"numerology.exe"},
     };
     for (const auto& [name, value] : want) {

@@ -30,7 +30,10 @@
     }
   }, true);
 
-  navigator.serviceWorker.register('sw.js', { scope: './', updateViaCache: 'none' }).catch((e) => {
+  // The browser looks for a new build at each visit; a page left open looks hourly.
+  navigator.serviceWorker.register('sw.js', { scope: './', updateViaCache: 'none' }).then((reg) => {
+    setInterval(() => reg.update().catch(() => { /* offline: next time */ }), 60 * 60 * 1000);
+  }, (e) => {
     console.warn('numerology: the page will not work offline:', e && e.message ? e.message : e);
   });
 })();

@@ -244,6 +244,7 @@ ReadResult read_file(const char* path, std::size_t limit) {
 PrivateCopy::~PrivateCopy() { remove(); }
 
 void PrivateCopy::remove() {
+    hold_ = -1;  // nothing is held open on Unix: the folder's mode keeps others out
     if (!path_.empty()) (void)::unlink(path_.c_str());
     if (!folder_.empty()) (void)::rmdir(folder_.c_str());
     path_.clear();

@@ -1,8 +1,9 @@
-// The input pump and timing: standard input is polled together with the pipe
+// The input pump and the clock: standard input is polled together with the pipe
 // the signal handlers write to and the descriptor that shows a pending stop, so
-// every wait blocks without a polling loop and a signal wakes it. Keys are decoded as they come; a lone Escape is told from
-// the start of a sequence by a short silence (a control string waits longer). Pauses run against absolute
-// deadlines on the monotonic clock.
+// every wait blocks without a polling loop and a signal wakes it. Keys are
+// decoded as they come; a lone Escape is told from the start of a sequence by a
+// short silence (a control string waits longer). The key queue and the pause
+// deadlines are the shared keyboard's; this file only waits on the monotonic clock.
 #include <poll.h>
 #include <unistd.h>
 
@@ -16,8 +17,6 @@ namespace platform::posix {
 
 namespace {
 
-constexpr long chain_slack_ms = 100;  // later than this after the last deadline: start afresh
-constexpr int ctrl_c = 3;
 constexpr int ctrl_z = 26;
 
 }  // namespace
@@ -72,20 +71,12 @@ void Terminal::read_input() {
     }
 }
 
-// Takes the decoded keys; Ctrl-C ends the program (or the printing), Ctrl-Z stops it.
+// Takes the decoded keys; Ctrl-Z stops the program as a job.
 void Terminal::collect() {
     while (decoder.ready()) {
         int k = decoder.take();
-        if (k == ctrl_c) {
-            if (!printing) throw Quit{SIGINT};
-            print_cancelled = true;
-            continue;
-        }
-        if (k == ctrl_z) {
-            suspend(true);
-            continue;
-        }
-        keys.push_back(k);
+        if (k == ctrl_z) suspend(true);
+        else keyboard.push(k);
     }
 }
 
@@ -96,19 +87,44 @@ void Terminal::settle_escape() {
     collect();
 }
 
-// While the window is too small nothing of the screen can be seen: wait for it to
-// grow. Keys typed blind are dropped. Returns whether it waited.
-bool Terminal::wait_for_size() {
-    bool waited = false;
-    while (renderer.window_too_small() && !input_ended) {
-        waited = true;
-        std::size_t before = keys.size();
+// What the shared key wait asks of the terminal.
+void Terminal::settle() {
+    handle_signals(true);
+    settle_escape();
+}
+
+bool Terminal::too_small() { return renderer.window_too_small(); }
+
+bool Terminal::ended() { return input_ended; }
+
+void Terminal::wait_for_key() {
+    if (decoder.incomplete()) {
+        timespec until = add_ms(last_input, decoder.patience_ms());
+        pump(&until);
+    } else {
         pump(nullptr);
-        keys.resize(before);
-        handle_signals(true);
     }
-    if (waited) chained = false;
-    return waited;
+}
+
+std::int64_t Terminal::now_ns() {
+    timespec t = mono_now();
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// A long wait wakes up late by a thousandth of its length (the kernel's timer
+// slack), so the wait that watches input and signals ends early by that much and
+// a tenth of a millisecond; the rest is slept to the deadline itself.
+void Terminal::wait_until(std::int64_t deadline_ns) {
+    long long left = deadline_ns - now_ns();
+    if (left <= 0) return;
+    timespec deadline{static_cast<time_t>(deadline_ns / 1000000000), static_cast<long>(deadline_ns % 1000000000)};
+    long long early = left / 1000 + 100000LL;
+    if (left > early) {
+        timespec until = add_ns(deadline, -early);
+        pump(&until);
+    } else {
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr);
+    }
 }
 
 void Terminal::present(const TextScreen& screen) {
@@ -117,27 +133,7 @@ void Terminal::present(const TextScreen& screen) {
     renderer.present(screen);
 }
 
-int Terminal::read_key() {
-    if (!is_open) return key::eof;
-    chained = false;
-    for (;;) {
-        handle_signals(true);
-        wait_for_size();
-        settle_escape();
-        if (!keys.empty()) {
-            int k = keys.front();
-            keys.pop_front();
-            return k;
-        }
-        if (input_ended) return key::eof;
-        if (decoder.incomplete()) {
-            timespec until = add_ms(last_input, decoder.patience_ms());
-            pump(&until);
-        } else {
-            pump(nullptr);
-        }
-    }
-}
+int Terminal::read_key() { return is_open ? keyboard.read_key(*this) : key::eof; }
 
 bool Terminal::key_waiting() {
     if (!is_open) return false;
@@ -149,39 +145,11 @@ bool Terminal::key_waiting() {
     handle_signals(true);
     settle_escape();
     // A sequence under way is a key on its way.
-    return !keys.empty() || decoder.incomplete();
+    return !keyboard.empty() || decoder.incomplete();
 }
 
-// Deadlines follow on from each other, so the small lateness of every wake-up
-// does not add up over a run of pauses; after other work or a wait for a key the
-// chain starts again from now. Input and signals are watched until the last tenth
-// of a millisecond or so.
 void Terminal::pause(int ms) {
-    if (!is_open) return;
-    handle_signals(true);
-    wait_for_size();
-    timespec now = mono_now();
-    if (!chained || diff_ns(now, deadline) > chain_slack_ms * 1000000LL) deadline = now;
-    chained = true;
-    if (ms <= 0) return;
-    deadline = add_ms(deadline, ms);
-    for (;;) {
-        long long left = diff_ns(deadline, mono_now());
-        if (left <= 0) break;
-        // A long wait wakes up late by a thousandth of its length (the kernel's
-        // timer slack), so the watching wait ends early by that much and a tenth
-        // of a millisecond; the rest is slept to the deadline itself.
-        long long early = left / 1000 + 100000LL;
-        if (left > early) {
-            timespec until = add_ns(deadline, -early);
-            pump(&until);
-        } else {
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr);
-        }
-        handle_signals(true);
-        // Time spent waiting for the window to grow counts: the pause keeps its deadline.
-        wait_for_size();
-    }
+    if (is_open) keyboard.pause(ms, *this);
 }
 
 void Terminal::tone(int hz) {

@@ -107,8 +107,8 @@ PrintResult Terminal::print(const std::string& path) {
     // Until the command has ended: its output, the keyboard and the signals. Its
     // output is read up to its end, but a process it left behind holding the
     // pipe does not keep us.
-    printing = true;
-    print_cancelled = false;
+    print_flags.printing = true;
+    print_flags.cancel = false;
     bool output_open = true;
     int status = 0;
     try {
@@ -121,7 +121,7 @@ PrintResult Terminal::print(const std::string& path) {
                 break;
             }
             handle_signals(true);
-            if (print_cancelled) {
+            if (print_flags.cancel) {
                 result.cancelled = true;
                 result.status = stop_command(pid);
                 if (output_open) collect_output(out[0], result);
@@ -144,12 +144,12 @@ PrintResult Terminal::print(const std::string& path) {
             if (in_slot >= 0 && fds[in_slot].revents) read_input();
         }
     } catch (const Quit&) {
-        printing = false;
+        print_flags.printing = false;
         ::close(out[0]);
         stop_command(pid);
         throw;
     }
-    printing = false;
+    print_flags.printing = false;
     ::close(out[0]);
     return result;
 }

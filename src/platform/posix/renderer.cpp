@@ -7,16 +7,18 @@
 // column. The control strings are the terminal's own, from terminfo.
 #include "platform/posix/renderer.h"
 
+#include "platform/toosmall.h"
+
 #include <curses.h>
 #include <term.h>
 // term.h names every capability as a macro; this one is a name of ours.
 #undef cursor_visible
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -62,7 +64,7 @@ void Renderer::present(const TextScreen& screen) {
 void Renderer::resize(int r, int c) {
     rows = r;
     cols = c;
-    too_small = rows < TextScreen::rows || cols < 80;
+    too_small = platform::too_small(cols, rows);
     forget();
     if (too_small) show_too_small();
     else if (have_latest) render();
@@ -101,13 +103,25 @@ void Renderer::forget() {
     repaint = true;
 }
 
+void Renderer::set_output(int fd, bool (*wait_writable)(int fd)) {
+    fd_ = fd;
+    wait_writable_ = wait_writable;
+    int flags = fcntl(fd, F_GETFL);
+    blocking_ = flags >= 0 && !(flags & O_NONBLOCK);
+}
+
 // The update leaves in one piece, however many writes the terminal takes it in.
 // An update given up half way leaves the terminal in a state nobody knows.
+// On a descriptor that blocks, a write begins only once there is room, and takes a
+// piece at a time: a write that has written something returns when a signal comes,
+// while one that waits for room from the start is restarted and holds the signal off.
 void Renderer::send() {
+    constexpr std::size_t piece = 4096;
     const char* p = out.data();
     std::size_t left = out.size();
     while (left > 0) {
-        ssize_t n = ::write(fd_, p, left);
+        if (blocking_ && wait_writable_ && !wait_writable_(fd_)) break;
+        ssize_t n = ::write(fd_, p, blocking_ && left > piece ? piece : left);
         if (n > 0) {
             p += n;
             left -= static_cast<std::size_t>(n);
@@ -370,17 +384,13 @@ void Renderer::show_too_small() {
     append_unpadded(out, caps.sgr0);
     if (palette) append_unpadded(out, caps.op);
     append_unpadded(out, caps.clear);
-    char first[80];
-    const char* second = "Please make it at least 80 x 25.";
-    std::snprintf(first, sizeof first, "This window is %d x %d.", cols, rows);
-    int top = rows / 2 - 1 < 0 ? 0 : rows / 2 - 1;
-    for (auto [line, text] : {std::pair{top, static_cast<const char*>(first)}, std::pair{top + 1, second}}) {
-        if (line >= rows) break;
-        int len = static_cast<int>(std::strlen(text));
-        int x = len < cols ? (cols - len) / 2 : 0;
-        int room = cols - x - (line == rows - 1 && caps.am && !caps.xenl ? 1 : 0);
-        append_unpadded(out, tiparm(caps.cup, line, x));
-        out.append(text, static_cast<std::size_t>(len < room ? len : room > 0 ? room : 0));
+    for (const MessageLine& line : too_small_message(cols, rows)) {
+        std::string text = line.text;
+        // The last cell of a terminal that scrolls as soon as it is written stays empty.
+        if (line.row == rows - 1 && caps.am && !caps.xenl && line.col + static_cast<int>(text.size()) >= cols)
+            text.resize(text.empty() ? 0 : text.size() - 1);
+        append_unpadded(out, tiparm(caps.cup, line.row, line.col));
+        out += text;
     }
     send();
     forget();  // the message covers the screen

@@ -39,10 +39,7 @@ public:
 
     // Where updates go, and what waits while the terminal takes no more output:
     // it returns false to give the rest of the update up.
-    void set_output(int fd, bool (*wait_writable)(int fd)) {
-        fd_ = fd;
-        wait_writable_ = wait_writable;
-    }
+    void set_output(int fd, bool (*wait_writable)(int fd));
 
 private:
     // Video attributes as the renderer counts them.
@@ -124,6 +121,7 @@ private:
     std::string out;  // one update, sent in one go
     int fd_ = 1;
     bool (*wait_writable_)(int fd) = nullptr;
+    bool blocking_ = false;  // fd_ waits for room itself (standard output, shared with the shell)
 
     int rows = 0;  // the window
     int cols = 0;

@@ -10,6 +10,7 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
+#include "platform/palette.h"
 #include "platform/posix/renderer.h"
 
 namespace platform::posix {
@@ -24,9 +25,6 @@ const char* cap(const char* name) {
 }
 
 bool flag(const char* name) { return tigetflag(name) > 0; }
-
-// PC colour numbers run blue, green, red from bit 0; ANSI ones red, green, blue.
-constexpr std::array<short, 8> ansi_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The line-drawing character (as the VT100 names it in acsc) that stands for a
 // byte, for character sets without the PC glyphs; 0 for none.
@@ -159,18 +157,18 @@ void Renderer::plan_looks() {
         int bg = (a >> 4) & 0x07;
         l.video = (a & 0x80) ? blink : 0;
         if (palette == 16) {
-            l.fg = static_cast<short>(ansi_of_pc[fg & 7] + (fg & 8));
-            l.bg = ansi_of_pc[bg];
+            l.fg = static_cast<short>(ansi_of_pc(fg));
+            l.bg = static_cast<short>(ansi_of_pc(bg));
         } else if (palette == 8) {
             if (fg & 8) l.video |= bold;
-            l.bg = ansi_of_pc[bg];
+            l.bg = static_cast<short>(ansi_of_pc(bg));
             if ((fg & 7) == bg && !((fg & 8) && bg == 0)) {
                 // A colour on itself: a blank on the background (bold black on
                 // black stays, it is the dark grey).
                 l.hidden = !(fg & 8);
-                l.fg = ansi_of_pc[bg == 7 ? 0 : 7];
+                l.fg = static_cast<short>(ansi_of_pc(bg == 7 ? 0 : 7));
             } else {
-                l.fg = ansi_of_pc[fg & 7];
+                l.fg = static_cast<short>(ansi_of_pc(fg & 7));
             }
         } else {
             if (fg > 8) l.video |= bold;

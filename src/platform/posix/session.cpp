@@ -8,13 +8,11 @@
 #undef tone
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,10 +106,7 @@ std::unique_ptr<Terminal> Terminal::open(std::string print_command) {
 Terminal::~Terminal() { close(); }
 
 bool Terminal::start() {
-    std::setlocale(LC_CTYPE, "");  // only the character set: numbers keep the C format
-    const char* codeset = nl_langinfo(CODESET);
-    if (std::strncmp(codeset, "ISO-8859-1", 10) == 0 || std::strcmp(codeset, "ISO-8859-15") == 0)
-        decoder = KeyDecoder(KeyDecoder::Charset::latin1);
+    if (latin1_locale()) decoder = KeyDecoder(KeyDecoder::Charset::latin1);
 
     int err = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &err) != OK || tigetflag("hc") > 0 || tigetflag("gn") > 0) {
@@ -225,7 +220,7 @@ void Terminal::resumed() {
     if (away) enter();
     else if (have_tty) tcsetattr(STDIN_FILENO, TCSANOW, &prog_tty);
     renderer.forget();
-    chained = false;
+    keyboard.break_chain();
     update_size();
 }
 

@@ -4,7 +4,9 @@
 // for keys, signals and deadlines (input.cpp); the speaker and the print command
 // have files of their own. Signal handlers only record what arrived; the waits
 // act on it. Output goes to a non-blocking descriptor of the terminal of our
-// own, so a terminal that stops reading cannot hold off a request to end.
+// own, so a terminal that stops reading cannot hold off a request to end; where
+// the terminal cannot be opened again, to standard output, written only when
+// there is room (renderer.cpp).
 #pragma once
 
 #include <termios.h>
@@ -15,12 +17,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/keydecode.h"
 #include "platform/posix/renderer.h"
 #include "platform/posix/speaker.h"
 #include "platform/system.h"
 
 namespace platform::posix {
+
+// The user's locale has a Latin-1 character set (it sets the program's LC_CTYPE
+// from the environment).
+bool latin1_locale();
 
 // ---- monotonic time ------------------------------------------------------------
 
@@ -84,7 +91,7 @@ void stop_self(bool raise_it);
 
 // ---- the backend -----------------------------------------------------------------------
 
-class Terminal final : public System {
+class Terminal final : public System, private KeySource {
 public:
     // Takes over the terminal, or says on standard error why it cannot.
     static std::unique_ptr<Terminal> open(std::string print_command);
@@ -119,13 +126,19 @@ private:
     void read_input();
     void collect();
     void settle_escape();
-    bool wait_for_size();
+
+    // The shared keyboard's waits.
+    void settle() override;
+    bool too_small() override;
+    bool ended() override;
+    void wait_for_key() override;
+    std::int64_t now_ns() override;
+    void wait_until(std::int64_t deadline_ns) override;
 
     std::string print_command;
-    bool printing = false;      // Ctrl-C cancels the printing instead of ending the program
-    bool print_cancelled = false;
+    PrintFlags print_flags;  // Ctrl-C cancels the printing instead of ending the program
     bool is_open = false;
-    int out_fd = 1;  // the terminal, for our output only: writes never block
+    int out_fd = 1;  // the terminal, for our output only if it could be opened again
     bool away = false;  // the terminal is back with the shell (stopped)
     bool have_tty = false;
     termios saved_tty{};  // the modes found at the start
@@ -135,12 +148,9 @@ private:
     Speaker speaker;
 
     KeyDecoder decoder{KeyDecoder::Charset::utf8};
-    std::deque<int> keys;
+    Keyboard keyboard{print_flags};
     bool input_ended = false;
     timespec last_input{};
-
-    timespec deadline{};
-    bool chained = false;  // the next pause may follow on from the last deadline
 };
 
 }  // namespace platform::posix

@@ -1,10 +1,11 @@
-// Input and timing. The page queues what xterm.js reports as typed (UTF-8 bytes);
-// the bytes go through the same key decoder as on a Unix terminal. A key wait and
-// a pause each suspend the program (ASYNCIFY) on one promise: typed input resolves
-// a key wait, a timer set for the deadline ends a pause. Nothing polls.
+// Input and the clock. The page queues what xterm.js reports as typed (UTF-8
+// bytes); the bytes go through the same key decoder as on a Unix terminal, and the
+// keys into the shared keyboard. A key wait and a pause each suspend the program
+// (ASYNCIFY) on one promise: typed input resolves a key wait, a timer set for the
+// deadline ends a pause. Nothing polls.
 #include <emscripten.h>
 
-#include <csignal>
+#include <cmath>
 
 #include "platform/keys.h"
 #include "platform/web/web.h"
@@ -12,9 +13,6 @@
 namespace platform::web {
 
 namespace {
-
-constexpr double chain_slack_ms = 100;  // later than this after the last deadline: start afresh
-constexpr int ctrl_c = 3;
 
 // clang-format off
 EM_JS(int, page_take_input, (char* buf, int room), {
@@ -43,47 +41,18 @@ void Input::take_input() {
         decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
         decoder_.end_of_burst();
     }
-    collect();
-}
-
-// Ctrl-C ends the consultation as it does on the console.
-void Input::collect() {
-    while (decoder_.ready()) {
-        int k = decoder_.take();
-        if (k == ctrl_c) throw Quit{SIGINT};
-        keys_.push_back(k);
-    }
-}
-
-int Input::read_key() {
-    chained_ = false;
-    for (;;) {
-        take_input();
-        if (!keys_.empty()) {
-            int k = keys_.front();
-            keys_.pop_front();
-            return k;
-        }
-        page_wait_input();
-    }
+    while (decoder_.ready()) keyboard_.push(decoder_.take());
 }
 
 bool Input::key_waiting() {
     take_input();
-    return !keys_.empty();
+    return !keyboard_.empty();
 }
 
-// Deadlines follow on from each other, so the lateness of each timer does not add
-// up over a run of pauses; after other work or a key wait the chain starts from now.
-// A pause whose deadline has already gone by returns at once, which lets a late run
-// catch up.
-void Input::pause(int ms) {
-    double now = page_now();
-    if (!chained_ || now - deadline_ > chain_slack_ms) deadline_ = now;
-    chained_ = true;
-    if (ms <= 0) return;
-    deadline_ += ms;
-    while (page_now() < deadline_) page_sleep_until(deadline_);
-}
+void Input::wait_for_key() { page_wait_input(); }
+
+std::int64_t Input::now_ns() { return std::llround(page_now() * 1e6); }
+
+void Input::wait_until(std::int64_t deadline_ns) { page_sleep_until(static_cast<double>(deadline_ns) / 1e6); }
 
 }  // namespace platform::web

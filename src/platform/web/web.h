@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/keyboard.h"
 #include "platform/keydecode.h"
 #include "platform/textscreen.h"
 
@@ -32,22 +33,28 @@ private:
     std::array<std::uint8_t, TextScreen::rows * TextScreen::max_cols * 2> wire_{};
 };
 
-// Keys from the page's input queue through the shared decoder; pauses on chained
-// absolute deadlines. Every wait is one promise: input or the deadline resolves it.
-class Input {
+// Keys from the page's input queue through the shared decoder into the shared
+// keyboard, which also paces the pauses. Every wait is one promise: input
+// resolves a key wait, the deadline a pause.
+class Input : private KeySource {
 public:
-    int read_key();
+    int read_key() { return keyboard_.read_key(*this); }
     bool key_waiting();
-    void pause(int ms);
+    void pause(int ms) { keyboard_.pause(ms, *this); }
 
 private:
     void take_input();
-    void collect();
+
+    void settle() override { take_input(); }
+    bool too_small() override { return false; }  // the page fits the terminal to the screen
+    bool ended() override { return false; }      // the page stays while the program runs
+    void wait_for_key() override;
+    std::int64_t now_ns() override;
+    void wait_until(std::int64_t deadline_ns) override;
 
     KeyDecoder decoder_{KeyDecoder::Charset::utf8};
-    std::deque<int> keys_;
-    double deadline_ = 0;   // milliseconds on the page's monotonic clock
-    bool chained_ = false;
+    PrintFlags print_;  // the print dialog is the browser's: Ctrl-C always ends
+    Keyboard keyboard_{print_};
 };
 
 // The square-wave tone through Web Audio; 0 is silence.

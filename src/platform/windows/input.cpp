@@ -3,9 +3,9 @@
 // byte, keys without a character ignored, Enter, Backspace and Escape by their
 // virtual key whatever character comes with them), and every wait made on the
 // console input, the wake-up event of the control handler and one waitable timer
-// together, so that waiting costs nothing. Pauses run against absolute deadlines
-// chained as on Unix. While blinking cells are on the screen the timer also wakes
-// the wait at each blink change.
+// together, so that waiting costs nothing. The key queue, Ctrl-C and the pause
+// deadlines are the shared keyboard's. While blinking cells are on the screen the
+// timer also wakes the wait at each blink change.
 #include "platform/keydecode.h"
 #include "platform/keys.h"
 #include "platform/windows/winconsole.h"
@@ -14,8 +14,6 @@ namespace platform::windows {
 
 namespace {
 
-constexpr long long chain_slack_ms = 100;  // later than this after the last deadline: start afresh
-constexpr int ctrl_c = 3;
 constexpr int ctrl_z = 26;
 
 int special_key(WORD vk) {
@@ -43,7 +41,7 @@ int special_key(WORD vk) {
 
 long long Session::next_blink_ticks() const {
     long long now = steady_ms();
-    long long next = (now / blink_half_ms + 1) * blink_half_ms;
+    long long next = (now / blink_half_period_ms + 1) * blink_half_period_ms;
     return next * ticks_per_second() / 1000;
 }
 
@@ -99,7 +97,7 @@ bool Session::pump(long long until, bool forever) {
     } else if (r == WAIT_FAILED) {
         input_ended_ = true;
     }
-    bool on_now = (steady_ms() / blink_half_ms) % 2 == 0;
+    bool on_now = (steady_ms() / blink_half_period_ms) % 2 == 0;
     if (blinking && on_now != blink_on_) blink_tick();
     return got_input;
 }
@@ -157,44 +155,43 @@ bool orphaned_half(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {
 }
 
 void Session::take_key(const KEY_EVENT_RECORD& k) {
-    if (orphaned_half(k, high_surrogate_)) keys_.push_back(key::foreign);
+    if (orphaned_half(k, high_surrogate_)) keyboard_.push(key::foreign);
     int key = key_of_event(k, high_surrogate_);
     if (key == 0) return;
-    if (key == ctrl_c) {
-        if (!signals().printing) throw Quit{2};
-        signals().cancel = true;
-        return;
-    }
     int repeat = k.wRepeatCount > 0 ? k.wRepeatCount : 1;
-    for (int i = 0; i < repeat && i < 64; ++i) keys_.push_back(key);
+    for (int i = 0; i < repeat && i < 64; ++i) keyboard_.push(key);
 }
 
-// While the console is too small nothing of the screen can be seen: wait for it to
-// grow. Keys typed blind are dropped.
-void Session::wait_for_size() {
-    if (!too_small_) return;
-    while (too_small_ && !input_ended_) {
-        pump(0, true);
-        keys_.clear();
-    }
-    chained_ = false;
+// What the shared keyboard asks of the console.
+void Session::settle() { check_quit(); }
+
+bool Session::too_small() { return too_small_; }
+
+bool Session::ended() { return input_ended_; }
+
+void Session::wait_for_key() { pump(0, true); }
+
+// Nanoseconds of the tick clock, split so that a long uptime does not overflow.
+std::int64_t Session::now_ns() {
+    long long t = steady_ticks(), tps = ticks_per_second();
+    return (t / tps) * 1000000000LL + (t % tps) * 1000000000LL / tps;
 }
 
-int Session::read_key() {
-    if (!open_) return key::eof;
-    chained_ = false;
-    for (;;) {
-        check_quit();
-        wait_for_size();
-        if (!keys_.empty()) {
-            int k = keys_.front();
-            keys_.pop_front();
-            return k;
-        }
-        if (input_ended_) return key::eof;
-        pump(0, true);
-    }
+// The last half millisecond is waited out on the clock itself, finer than any timer.
+void Session::wait_until(std::int64_t deadline_ns) {
+    long long tps = ticks_per_second();
+    long long deadline = (deadline_ns / 1000000000LL) * tps + (deadline_ns % 1000000000LL) * tps / 1000000000LL;
+    // Rounded up, so that the wait never ends before the deadline in nanoseconds.
+    if ((deadline_ns % 1000000000LL) * tps % 1000000000LL) ++deadline;
+    const long long spin = tps / 2000;
+    long long left = deadline - steady_ticks();
+    if (left <= 0) return;
+    if (left > spin) pump(deadline - spin, false);
+    else
+        while (steady_ticks() < deadline) YieldProcessor();
 }
+
+int Session::read_key() { return open_ ? keyboard_.read_key(*this) : key::eof; }
 
 bool Session::key_waiting() {
     if (!open_) return false;
@@ -203,35 +200,11 @@ bool Session::key_waiting() {
         DWORD waiting = 0;
         if (GetNumberOfConsoleInputEvents(in_, &waiting) && waiting > 0) read_events();
     }
-    return !keys_.empty();
+    return !keyboard_.empty();
 }
 
-// Deadlines follow on from each other, so the small lateness of every wake-up
-// does not add up over a run of pauses; after other work or a wait for a key the
-// chain starts again from now. The last fraction of a millisecond is waited out
-// on the clock itself, finer than any timer.
 void Session::pause(int ms) {
-    if (!open_) return;
-    check_quit();
-    wait_for_size();
-    long long tps = ticks_per_second();
-    long long now = steady_ticks();
-    if (!chained_ || now - deadline_ > chain_slack_ms * tps / 1000) deadline_ = now;
-    chained_ = true;
-    if (ms <= 0) return;
-    deadline_ += static_cast<long long>(ms) * tps / 1000;
-    const long long spin = tps / 2000;  // half a millisecond
-    for (;;) {
-        long long left = deadline_ - steady_ticks();
-        if (left <= 0) break;
-        if (left > spin) {
-            pump(deadline_ - spin, false);
-        } else {
-            while (steady_ticks() < deadline_) YieldProcessor();
-        }
-        // Time spent waiting for the console to grow counts: the pause keeps its deadline.
-        wait_for_size();
-    }
+    if (open_) keyboard_.pause(ms, *this);
 }
 
 }  // namespace platform::windows

@@ -5,10 +5,9 @@
 // blinking cells are drawn blank in the off half of each blink period and the bit
 // never reaches the console as a bright background. In 40 columns every cell takes
 // two console cells, the glyph and a blank beside it, as on Unix.
-#include <cstdio>
-#include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/toosmall.h"
 #include "platform/windows/winconsole.h"
 
 namespace platform::windows {
@@ -102,19 +101,10 @@ void Renderer::draw_too_small(HANDLE out, int width, int height) {
     DWORD cells = static_cast<DWORD>(width > 0 ? width : 0) * static_cast<DWORD>(height > 0 ? height : 0);
     FillConsoleOutputCharacterW(out, L' ', cells, COORD{0, 0}, &n);
     FillConsoleOutputAttribute(out, 0x07, cells, COORD{0, 0}, &n);
-    char first[80];
-    const char* second = "Please make it at least 80 x 25.";
-    std::snprintf(first, sizeof first, "This window is %d x %d.", width, height);
-    int line = height / 2 - 1 < 0 ? 0 : height / 2 - 1;
-    for (const char* text : {static_cast<const char*>(first), second}) {
-        if (line >= height) break;
-        int len = static_cast<int>(std::strlen(text));
-        int x = len < width ? (width - len) / 2 : 0;
-        int room = width - x;
-        std::wstring w(text, text + (len < room ? len : room > 0 ? room : 0));
+    for (const MessageLine& line : too_small_message(width, height)) {
+        std::wstring w(line.text.begin(), line.text.end());
         WriteConsoleOutputCharacterW(out, w.data(), static_cast<DWORD>(w.size()),
-                                     COORD{static_cast<SHORT>(x), static_cast<SHORT>(line)}, &n);
-        ++line;
+                                     COORD{static_cast<SHORT>(line.col), static_cast<SHORT>(line.row)}, &n);
     }
     known_ = false;
     cursor_x_ = cursor_y_ = -1;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cwchar>
 
 #include "platform/windows/winconsole.h"
 
@@ -61,6 +62,19 @@ void on_abort(int sig) {
     if (active) active->restore();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+// The PC colours in our buffer, whatever palette the console was set up with.
+// Only our own buffer: the user's keeps its colours.
+void use_pc_palette(HANDLE buffer) {
+    CONSOLE_SCREEN_BUFFER_INFOEX info{};
+    info.cbSize = sizeof info;
+    if (!GetConsoleScreenBufferInfoEx(buffer, &info)) return;
+    for (int i = 0; i < 16; ++i) info.ColorTable[i] = RGB(pc_palette[i].r, pc_palette[i].g, pc_palette[i].b);
+    // The call reads the window's right and bottom edges as one past the last cell.
+    ++info.srWindow.Right;
+    ++info.srWindow.Bottom;
+    SetConsoleScreenBufferInfoEx(buffer, &info);
 }
 
 void close_at_exit() {
@@ -141,6 +155,7 @@ bool Session::start() {
                                         CONSOLE_TEXTMODE_BUFFER, nullptr);
     own_buffer_ = buffer_ != INVALID_HANDLE_VALUE;
     if (!own_buffer_) buffer_ = out_;
+    if (own_buffer_) use_pc_palette(buffer_);
 
     timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0x00000002 /* high resolution */, TIMER_ALL_ACCESS);
     if (!timer_) {
@@ -163,6 +178,31 @@ bool Session::start() {
     return true;
 }
 
+namespace {
+
+// Whether the window belongs to a terminal rather than to the console. The
+// classic console host draws its own window from the screen buffer: setting the
+// buffer and the window to 80 x 25 sizes the window itself, as far as the screen
+// holds 80 x 25 cells of the window's font. Under a pseudoconsole (Windows
+// Terminal, or any terminal that runs console programs through ConPTY) the
+// terminal owns the window and the console only mirrors its size; the terminal
+// does not follow a size set through the console API (mode con does not resize
+// Windows Terminal either). Setting it there would leave the console believing in
+// 25 rows that a smaller window cannot show. Nor is the terminal's own resize
+// request (CSI 8;25;80 t) sent: Windows Terminal does not let a program resize its
+// window, and the pseudoconsole would take the request as the same change of its
+// buffer. So in a terminal the program takes the size it is given and, when that
+// is too small, shows the message until the operator makes the window larger.
+// A pseudoconsole gives its programs a hidden window of this class to stand for
+// the console window.
+bool terminal_owns_window() {
+    HWND window = GetConsoleWindow();
+    wchar_t name[32] = L"";
+    return window && GetClassNameW(window, name, 32) > 0 && std::wcscmp(name, L"PseudoConsoleWindow") == 0;
+}
+
+}  // namespace
+
 // Makes the buffer and its window 80 x 25 where the console allows, and notes
 // whether the window shows all of it.
 void Session::update_size() {
@@ -170,7 +210,8 @@ void Session::update_size() {
     if (GetConsoleScreenBufferInfo(buffer_, &info)) {
         int w = info.srWindow.Right - info.srWindow.Left + 1;
         int h = info.srWindow.Bottom - info.srWindow.Top + 1;
-        if (w != need_cols || h != need_rows || info.dwSize.X != need_cols || info.dwSize.Y != need_rows) {
+        bool fits = w == need_cols && h == need_rows && info.dwSize.X == need_cols && info.dwSize.Y == need_rows;
+        if (!fits && !terminal_owns_window()) {
             COORD largest = GetLargestConsoleWindowSize(buffer_);
             if (largest.X >= need_cols && largest.Y >= need_rows) {
                 // The window may never be larger than its buffer: shrink it first.
@@ -189,14 +230,14 @@ void Session::update_size() {
         cols_ = need_cols;
         rows_ = need_rows;
     }
-    too_small_ = cols_ < need_cols || rows_ < need_rows;
+    too_small_ = platform::too_small(cols_, rows_);
     renderer_.forget();
     if (too_small_) renderer_.draw_too_small(buffer_, cols_, rows_);
     else if (have_latest_) redraw(true);
 }
 
 void Session::redraw(bool all) {
-    blink_on_ = (steady_ms() / blink_half_ms) % 2 == 0;
+    blink_on_ = (steady_ms() / blink_half_period_ms) % 2 == 0;
     renderer_.draw(buffer_, latest_, blink_on_, all);
 }
 

@@ -17,14 +17,14 @@
 #include <string>
 #include <thread>
 
+#include "platform/keyboard.h"
+#include "platform/palette.h"
 #include "platform/system.h"
+#include "platform/toosmall.h"
 #include "platform/textscreen.h"
 
 namespace platform::windows {
 
-constexpr int need_cols = 80;
-constexpr int need_rows = 25;
-constexpr long long blink_half_ms = 500;  // blinking cells: shown, then blank, for this long each
 
 // The console as the program found it, to be given back on every way out.
 struct Saved {
@@ -112,16 +112,15 @@ PrintResult print_file(const std::string& command, const std::string& path, cons
 // ---- the session ---------------------------------------------------------------
 
 // What the control handler and the crash filter found; read by the waits.
-struct Signals {
+// `printing`: Ctrl-C now cancels the printing; `cancel`: and it did.
+struct Signals : PrintFlags {
     std::atomic<int> quit{0};  // the Unix signal number it stands for, 0 for none
-    std::atomic<bool> printing{false};  // Ctrl-C now cancels the printing
-    std::atomic<bool> cancel{false};    // and it did
     HANDLE wake = nullptr;     // set when something arrived
     HANDLE closed = nullptr;   // set once the console is given back
 };
 Signals& signals();
 
-class Session : public System {
+class Session : public System, private KeySource {
 public:
     static std::unique_ptr<Session> open(std::string print_command);
     ~Session() override;
@@ -151,7 +150,14 @@ private:
     void take_key(const KEY_EVENT_RECORD& k);
     void blink_tick();
     long long next_blink_ticks() const;
-    void wait_for_size();
+
+    // The shared keyboard's waits.
+    void settle() override;
+    bool too_small() override;
+    bool ended() override;
+    void wait_for_key() override;
+    std::int64_t now_ns() override;
+    void wait_until(std::int64_t deadline_ns) override;
 
     // Printing (printing.cpp).
     bool print_wait(const HANDLE* handles, DWORD count);
@@ -173,12 +179,9 @@ private:
     int cols_ = 0, rows_ = 0;
     bool too_small_ = false;
 
-    std::deque<int> keys_;
+    Keyboard keyboard_{signals()};
     bool input_ended_ = false;
     wchar_t high_surrogate_ = 0;
-
-    long long deadline_ = 0;  // ticks
-    bool chained_ = false;
 
     Speaker* speaker_ = nullptr;
 };

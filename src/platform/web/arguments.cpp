@@ -1,0 +1,18 @@
+// The page starts the program without arguments; what the module is handed is
+// UTF-8 already, and its output goes to the browser's console as UTF-8.
+#include <cstdio>
+
+#include "platform/system.h"
+
+namespace platform {
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+bool write_text(bool to_error, const std::string& utf8) {
+    std::FILE* f = to_error ? stderr : stdout;
+    return std::fputs(utf8.c_str(), f) >= 0 && std::fflush(f) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// The command line as Windows holds it, in UTF-16, so that a letter beyond the
+// ANSI code page arrives as itself; and the answers written as wide text on a
+// console, or as UTF-8 where they are redirected to a file or a pipe.
+#include "platform/windows/wide.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "platform/system.h"
+
+namespace platform {
+
+namespace {
+
+std::string narrow(const wchar_t* w) {
+    int length = static_cast<int>(wcslen(w));
+    if (length == 0) return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, w, length, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string s(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w, length, s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    int n = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        std::vector<std::string> args;
+        for (int i = 1; i < n; ++i) args.push_back(narrow(wide[i]));
+        LocalFree(wide);
+        return args;
+    }
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+bool write_text(bool to_error, const std::string& utf8) {
+    std::FILE* f = to_error ? stderr : stdout;
+    HANDLE h = GetStdHandle(to_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (h && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode)) {
+        std::fflush(f);
+        // A console takes the line feeds as they are.
+        std::wstring w = windows::widen(utf8);
+        DWORD done = 0;
+        return w.empty() || WriteConsoleW(h, w.data(), static_cast<DWORD>(w.size()), &done, nullptr);
+    }
+    return std::fputs(utf8.c_str(), f) >= 0 && std::fflush(f) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+# README.txt as the zip holds it, shown with "type" in a console of 80 columns:
+# printable ASCII in CR LF lines (no other code page mangles it), every line
+# within 79 columns (an 80th wraps), and every heading's rule as long as it.
+#   cmake -DREADME=README.txt -P readme_test.cmake
+cmake_minimum_required(VERSION 3.20)
+# The bytes, in hex: file(READ) as text leaves out every CR.
+file(READ ${README} hex HEX)
+string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
+list(POP_BACK bytes)  # the empty item after the last
+set(previous "")
+set(offset 0)
+foreach(byte IN LISTS bytes)
+  if((byte STREQUAL "0a") AND NOT (previous STREQUAL "0d"))
+    message(FATAL_ERROR "${README}: a line ends without CR at byte ${offset}")
+  endif()
+  if((previous STREQUAL "0d") AND NOT (byte STREQUAL "0a"))
+    message(FATAL_ERROR "${README}: a CR stands alone at byte ${offset}")
+  endif()
+  if(NOT byte MATCHES "^(0a|0d|2[0-9a-f]|[3-6][0-9a-f]|7[0-9a-e])$")
+    message(FATAL_ERROR "${README}: byte 0x${byte} at ${offset} is no printable ASCII")
+  endif()
+  set(previous "${byte}")
+  math(EXPR offset "${offset} + 1")
+endforeach()
+
+file(READ ${README} text)
+string(REPLACE ";" "," text "${text}")  # a CMake list holds the lines
+string(REPLACE "\n" ";" lines "${text}")
+set(faults "")
+set(number 0)
+set(above "")
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  string(LENGTH "${line}" length)
+  if(length GREATER 79)
+    string(APPEND faults "line ${number} has ${length} characters: ${line}\n")
+  endif()
+  if(line MATCHES "^(=+|-+)$" AND NOT above STREQUAL "")
+    string(LENGTH "${above}" heading)
+    if(NOT heading EQUAL length)
+      string(APPEND faults "line ${number}: a rule of ${length} under a heading of ${heading}: ${above}\n")
+    endif()
+  endif()
+  set(above "${line}")
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${README}:\n${faults}")
+endif()
