@@ -226,7 +226,9 @@ FileStatus append_entry(const char* path, std::string_view entry) {
     bool locked = lock_within(fd, 40);
     off_t before = locked ? ::lseek(fd, 0, SEEK_END) : -1;
     status = write_fd(fd, entry);
-    if (!status && before >= 0) (void)::ftruncate(fd, before);
+    if (!status && before >= 0 && ::ftruncate(fd, before) != 0) {
+        // The cut failed as well: the write's failure is the one told.
+    }
     if (::close(fd) != 0 && errno != EINTR && status) status = from_errno(errno);
     status.at_write = !status;
     return status;
