@@ -463,8 +463,8 @@ TEST_F(NumbersTest, ProblemLineLeadsWithTheScreensStateAndFillsTheRowWithProblem
     EXPECT_EQ(report::problem_line("The report could not be written yet"),
               "The report could not be written yet; " + told);
     rep.open();
-    // A lead that leaves no room keeps the problem for the next screen.
-    std::string lead(60, 'x');
+    // A lead that leaves one column too few keeps the problem for the next screen.
+    const std::string lead(79 - 2 - told.size() + 1, 'x');
     EXPECT_EQ(report::problem_line(lead), lead);
     EXPECT_EQ(report::problem_line(), told);
     EXPECT_EQ(report::problem_line(), "");
