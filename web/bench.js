@@ -71,6 +71,16 @@ async function main() {
   await page.goto('about:blank');
   await sleep(SETTLE_MS);
   const emptyCpu = await cpuPercent(browser);
+  // The least a blink can cost: a bare page that recolours one small box at the
+  // blink rate, one frame a phase as the page's blink takes.
+  const half = Number((/--blink-half:\s*([0-9.]+)ms/.exec(fs.readFileSync(path.join(pageDir, 'palette.css'), 'utf8')) || [])[1]);
+  await page.setContent('<div id="box" style="width:9px;height:16px;background:#aaa"></div>');
+  await page.evaluate((ms) => {
+    const box = document.getElementById('box');
+    setInterval(() => { box.style.visibility = box.style.visibility === 'hidden' ? 'visible' : 'hidden'; }, ms);
+  }, half);
+  await sleep(SETTLE_MS);
+  const floorCpu = await cpuPercent(browser);
   await browser.close();
 
   browser = await launch();
@@ -152,6 +162,7 @@ async function main() {
   for (const f of files) row(`${f.name} gzipped (-9), KB`, (f.gz / 1024).toFixed(1), `raw ${(f.raw / 1024).toFixed(1)}`);
   row('the whole page gzipped (-9), KB', (files.reduce((n, f) => n + f.gz, 0) / 1024).toFixed(1), 'under 200');
   row('browser CPU, empty page, %', emptyCpu.toFixed(2), `${CPU_WINDOW_MS / 1000} s window`);
+  row('browser CPU, bare page, one box blinking, %', floorCpu.toFixed(2), 'what one frame a blink phase costs');
   row('browser CPU, key wait at the summary, %', keyWaitCpu.toFixed(2),
       `at most 1 point above the empty page${blinking ? ' (something blinks there!)' : '; nothing blinks, no cursor'}`);
   row('browser CPU, name prompt (blinking cursor), %', promptCpu.toFixed(2), 'at most 1 point above the empty page');
