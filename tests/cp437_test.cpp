@@ -37,6 +37,36 @@ TEST(Cp437, GlyphsMatchTheChart) {
     for (auto [byte, cp] : chart) EXPECT_EQ(cp437::to_unicode(byte), cp) << "byte " << int(byte);
 }
 
+// The whole code page as the PC shows it, sixteen bytes a row; byte 0 is a blank.
+const char32_t* const whole_chart[16] = {
+    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼",  // 0x00
+    U"►◄↕‼¶§▬↨↑↓→←∟↔▲▼",  // 0x10
+    U" !\"#$%&'()*+,-./",  // 0x20
+    U"0123456789:;<=>?",  // 0x30
+    U"@ABCDEFGHIJKLMNO",  // 0x40
+    U"PQRSTUVWXYZ[\\]^_",  // 0x50
+    U"`abcdefghijklmno",  // 0x60
+    U"pqrstuvwxyz{|}~⌂",  // 0x70
+    U"ÇüéâäàåçêëèïîìÄÅ",  // 0x80
+    U"ÉæÆôöòûùÿÖÜ¢£¥₧ƒ",  // 0x90
+    U"áíóúñÑªº¿⌐¬½¼¡«»",  // 0xa0
+    U"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",  // 0xb0
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧",  // 0xc0
+    U"╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",  // 0xd0
+    U"αßΓπΣσµτΦΘΩδ∞φε∩",  // 0xe0
+    U"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0",  // 0xf0, the last a no-break space
+};
+
+TEST(Cp437, EveryByteShowsTheGlyphOfTheWholeChart) {
+    for (int row = 0; row < 16; ++row) {
+        ASSERT_EQ(std::char_traits<char32_t>::length(whole_chart[row]), 16u) << "row " << row;
+        for (int col = 0; col < 16; ++col) {
+            int byte = 16 * row + col;
+            EXPECT_EQ(cp437::to_unicode(static_cast<std::uint8_t>(byte)), whole_chart[row][col]) << "byte " << byte;
+        }
+    }
+}
+
 TEST(Cp437, EveryByteShowsAPrintableGlyphOfItsOwn) {
     std::set<char32_t> seen;
     for (int b = 1; b < 256; ++b) {

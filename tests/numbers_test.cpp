@@ -184,9 +184,11 @@ TEST_F(NumbersTest, NameScreenTypesThePromptAndEchoesInCapitals) {
     EXPECT_EQ(attr_at(34, 9), 11);
     EXPECT_EQ(text(20, 12, 39), "IF ANY CORRECTIONS IN YOUR NAME (Y/N):N");
     EXPECT_EQ(attr_at(20, 12), 0x8D);
-    EXPECT_EQ(cell(1, 1).ch, 0xC9);
-    EXPECT_EQ(cell(80, 6).ch, 0xBC);
-    EXPECT_EQ(cell(79, 13).ch, 0xBC);
+    // The two frames: rows 1 to 6 over columns 1 to 80, rows 7 to 13 over 1 to 79.
+    const std::tuple<int, int, int> frames[] = {
+        {1, 1, 0xC9}, {80, 1, 0xBB}, {1, 6, 0xC8},  {80, 6, 0xBC},  {2, 1, 0xCD}, {1, 2, 0xBA},
+        {1, 7, 0xC9}, {79, 7, 0xBB}, {1, 13, 0xC8}, {79, 13, 0xBC}, {80, 7, ' '}, {1, 14, ' '}};
+    for (auto [col, row, ch] : frames) EXPECT_EQ(cell(col, row).ch, ch) << col << ", " << row;
 }
 
 TEST_F(NumbersTest, DateScreenTypesItsPromptAndAsksForCorrections) {
@@ -456,13 +458,14 @@ TEST_F(NumbersTest, ProblemLineLeadsWithTheScreensStateAndFillsTheRowWithProblem
     std::filesystem::create_directory("Data.txt");
     report::Report rep;
     rep.open();
-    // Lead and problem together: 35 + 2 + 36 columns fit in 79.
+    // Lead and problem together fit in the 79 columns of the row.
+    const std::string told = "Cannot open Data.txt: " + folder_reason();
     EXPECT_EQ(report::problem_line("The report could not be written yet"),
-              "The report could not be written yet; Cannot open Data.txt: " + folder_reason());
+              "The report could not be written yet; " + told);
     rep.open();
-    // A lead that leaves no room keeps the problem for the next screen.
-    std::string lead(60, 'x');
+    // A lead that leaves one column too few keeps the problem for the next screen.
+    const std::string lead(79 - 2 - told.size() + 1, 'x');
     EXPECT_EQ(report::problem_line(lead), lead);
-    EXPECT_EQ(report::problem_line(), "Cannot open Data.txt: " + folder_reason());
+    EXPECT_EQ(report::problem_line(), told);
     EXPECT_EQ(report::problem_line(), "");
 }

@@ -1,5 +1,6 @@
 // The readings menu, the page frame and the readings drawn on it.
 #include <cstring>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -130,6 +131,95 @@ TEST_F(ReadingsTest, MenuShowsEveryLineAtItsPlaceAndInItsColour) {
         SCOPED_TRACE(clear);
         for (const Line& l : lines) EXPECT_TRUE(shows(*screen, l.col, l.row, l.text, l.attr < 0 ? clear : l.attr));
         for (auto [col, row, ch] : frame) EXPECT_EQ(screen->cell(col, row).ch, ch) << col << ", " << row;
+    }
+}
+
+TEST_F(ReadingsTest, EveryReadingFramesEachPageWithItsBoxesHeadingsFootAndMarker) {
+    struct Text {
+        int col, row;
+        const char* text;
+    };
+    struct Box {
+        int top, bottom;
+        Text heading;  // set into the top border
+    };
+    struct Page {
+        std::vector<Box> boxes;
+        std::vector<Text> texts;  // page foot or end marker
+    };
+    struct Reading {
+        const char* what;
+        std::function<void()> run;
+        std::vector<Page> pages;  // each ends with a key wait
+    };
+    const Text over_24{35, 23, "* OVER *"}, over_20{35, 19, "* OVER *"};
+    std::vector<Reading> readings = {
+        {"general, two pages", [] { gene(1); },
+         {{{{1, 24, {30, 1, " GENERAL CHARACTERISTIC "}}}, {{45, 24, "Press Any Key to Continue. . . "}}},
+          {{{1, 24, {30, 1, " GENERAL CHARACTERISTICS "}}}, {over_24}}}},
+        {"general, one page", [] { gene(7); }, {{{{1, 24, {30, 1, " GENERAL CHARACTERISTIC "}}}, {over_24}}}},
+        {"body, two pages", [] { dd1 = 1; body(); },
+         {{{{1, 20, {25, 1, " BODY_DISEASE AND FOOD-MEDICINE "}}}, {{45, 18, "Press Any Key . . . "}}},
+          {{{1, 20, {25, 1, " BODY-DISEASE AND FOOD-MEDICINE "}}}, {over_20}}}},
+        {"body, one page", [] { dd1 = 2; body(); },
+         {{{{1, 20, {25, 1, " BODY_DISEASE AND FOOD-MEDICINE "}}}, {over_20}}}},
+        {"marriage", [] { mar(4); }, {{{{1, 20, {27, 1, " MARRIAGE LIFE "}}}, {{35, 19, "OVER"}}}}},
+        {"lucky dates, two screens", [] { dd1 = 1; ldate(); },
+         {{{{1, 17, {34, 1, " LUCKY DATES "}}}, {}}, {{{1, 17, {34, 1, " UNLUCKY DATES "}}}, {}}}},
+        {"lucky dates, one screen", [] { dd1 = 2; ldate(); },
+         {{{{1, 10, {34, 1, " LUCKY DATES "}}, {12, 22, {34, 12, " UNLUCKY DATES "}}}, {}}}},
+        {"colours", [] { dd1 = 3; colour(); },
+         {{{{1, 11, {35, 1, " LUCKY COLORS "}}, {13, 23, {35, 13, " UNLUCKY COLOURS "}}}, {}}}},
+        {"name", [] { nn1 = 1; nn2 = 10; pec_name(); },
+         {{{{1, 22, {22, 1, " PECULIAR CHARACTERISTIC FOR NAME "}}}, {}}}},
+    };
+    // The birth-date families, each by the second day it has: family 1's box starts
+    // on row 6, family 4's heading has no leading blank.
+    std::string headings[9];
+    for (short family = 1; family <= 9; ++family) {
+        short day = static_cast<short>(family + 9);
+        int top = family == 1 ? 6 : 1;
+        headings[family - 1] = std::string(family == 4 ? "" : " ") + "PECULIAR CHARACTERISTIC FOR BIRTH_DATE[ " +
+                               std::to_string(day) + " ]";
+        readings.push_back({"birth date", [=] { dd2 = family; dd3 = day; pec_date(); },
+                            {{{{top, 22, {20, top, headings[family - 1].c_str()}}}, {}}}});
+    }
+    for (const Reading& r : readings) {
+        SCOPED_TRACE(r.what);
+        con::install(term = platform::Headless());
+        con::textattr(15);
+        // The screen as it stood at each key wait.
+        std::vector<platform::TextScreen> at_key;
+        term.on_present = [&](const platform::TextScreen& s) {
+            at_key.resize(static_cast<std::size_t>(term.key_reads) + 1);
+            at_key.back() = s;
+        };
+        term.type(std::string(r.pages.size(), ' '));
+        r.run();
+        EXPECT_TRUE(term.keys.empty());
+        ASSERT_EQ(term.key_reads, static_cast<int>(r.pages.size()));
+        for (std::size_t p = 0; p < r.pages.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const platform::TextScreen& s = at_key[p];
+            for (const Box& b : r.pages[p].boxes) {
+                const std::tuple<int, int, int> frame[] = {
+                    {1, b.top, 0xC9},  {79, b.top, 0xBB}, {1, b.bottom, 0xC8}, {79, b.bottom, 0xBC},
+                    {80, b.top, ' '}, {1, b.top + 1, 0xBA}, {79, b.bottom - 1, 0xBA}};
+                for (auto [col, row, ch] : frame) EXPECT_EQ(s.cell(col, row).ch, ch) << col << ", " << row;
+                if (b.top > 1) {
+                    EXPECT_EQ(s.cell(1, b.top - 1).ch, ' ') << "above the box";
+                }
+                if (b.bottom < 25) {
+                    EXPECT_EQ(s.cell(1, b.bottom + 1).ch, ' ') << "below the box";
+                }
+                const Text& h = b.heading;
+                EXPECT_TRUE(shows(s, h.col, h.row, h.text, 15));
+                // The border goes on at both sides of the heading.
+                EXPECT_EQ(s.cell(h.col - 1, h.row).ch, 0xCD);
+                EXPECT_EQ(s.cell(h.col + static_cast<int>(std::strlen(h.text)), h.row).ch, 0xCD);
+            }
+            for (const Text& t : r.pages[p].texts) EXPECT_TRUE(shows(s, t.col, t.row, t.text, 15));
+        }
     }
 }
 
@@ -382,6 +472,18 @@ TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWrit
             EXPECT_EQ(text(26, 16, 34), std::string(34, ' '));
         }
         expect_line(17, n.metal, n.metal_attr);
+        // The box, its title in five colours and the two headings with their rules.
+        const std::tuple<int, int, int> frame[] = {{25, 5, 0xC9}, {60, 5, 0xBB}, {25, 20, 0xC8}, {60, 20, 0xBC},
+                                                   {37, 5, 0xCD}, {49, 5, 0xCD}, {61, 5, ' '},  {25, 21, ' '}};
+        for (auto [col, row, ch] : frame) EXPECT_EQ(cell(col, row).ch, ch) << col << ", " << row;
+        const std::tuple<int, const char*, int> title[] = {
+            {38, " S ", 0x8C}, {41, "T ", 0x8D}, {43, "O ", 0x8E}, {45, "N ", 0x8B}, {47, "E ", 0x8A}};
+        for (auto [col, piece, attr] : title) EXPECT_TRUE(shows(con::screen(), col, 5, piece, attr));
+        const std::string k = std::to_string(key);
+        EXPECT_TRUE(shows(con::screen(), 28, 7, "FAVOURATE GEM FOR NUMBER(" + k + ") ", 15));
+        EXPECT_TRUE(shows(con::screen(), 28, 8, std::string(27, '-') + " ", 15));
+        EXPECT_TRUE(shows(con::screen(), 28, 13, "FAVOURATE GEM FOR NAME(" + k + ") ", 15));
+        EXPECT_TRUE(shows(con::screen(), 28, 14, std::string(22, '-') + " ", 15));
         std::string report = std::string("\n\n\tStone for Number    :") + b.report_stone + b.report_metal +
                              "\n\n\tStone for Name      :" + n.report_stone + (n.report_stone2 ? n.report_stone2 : "") +
                              n.report_metal + "\n\n";

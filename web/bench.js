@@ -1,8 +1,9 @@
 // Figures for the browser edition, printed, never failed: how exactly the opening,
 // the credits and the typed-out name prompt keep their nominal time in headless
-// chromium, the first frame after the page's load, the wasm's size gzipped, and
-// the CPU of the whole browser while the program waits for a key, against an
-// empty page. Run: node web/bench.js (after scripts/dev.sh web-test or a web build).
+// chromium, the first frame after the page's load, the page's files gzipped, and
+// the CPU of the whole browser at each kind of key wait (blinking cursor, blinking
+// question, blinking menu title, nothing blinking) against an empty page.
+// Run: node web/bench.js (after scripts/dev.sh web-test or a web build).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -13,6 +14,10 @@ const { launch } = require('./browser.js');
 const pageDir = path.resolve(process.env.NUMEROLOGY_PAGE || path.join(__dirname, '..', 'build-web'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const CPU_WINDOW_MS = 10000;
+// Before a CPU window the page is left alone this long: after a run of the program
+// the browser goes on compiling the wasm's hot code and collecting for some seconds,
+// which is not the cost of the wait itself.
+const SETTLE_MS = 10000;
 
 // CPU seconds of a process and all its descendants (Linux /proc).
 function treeCpu(rootPid) {
@@ -50,15 +55,21 @@ async function cpuPercent(browser) {
 }
 
 async function main() {
-  const wasm = fs.readFileSync(path.join(pageDir, 'numerology.wasm'));
-  const js = fs.readFileSync(path.join(pageDir, 'numerology.js'));
+  // Every file a visitor downloads: the page folder but its dot folders and the
+  // gzip copies (sent instead of their files, not beside them).
+  const files = fs.readdirSync(pageDir)
+    .filter((f) => !f.startsWith('.') && !f.endsWith('.gz') && fs.statSync(path.join(pageDir, f)).isFile())
+    .map((f) => {
+      const bytes = fs.readFileSync(path.join(pageDir, f));
+      return { name: f, raw: bytes.length, gz: zlib.gzipSync(bytes, { level: 9 }).length };
+    }).sort((a, b) => b.gz - a.gz);
   const server = await startServer(pageDir);
 
   // An empty page first, for the idle figure to compare with.
   let browser = await launch();
   let page = await browser.newPage();
   await page.goto('about:blank');
-  await sleep(2000);
+  await sleep(SETTLE_MS);
   const emptyCpu = await cpuPercent(browser);
   await browser.close();
 
@@ -97,12 +108,14 @@ async function main() {
     const nameInput = first((e) => e.cursor && e.cursor[0] === 25 && e.cursor[1] === 5);
     return { opening, credits, name, nameInput, shows: trace.length };
   });
-  await sleep(2000);
+  await sleep(SETTLE_MS);
   const promptCpu = await cpuPercent(browser);
   // The number summary waits for a key with the cursor hidden and nothing blinking.
   await page.keyboard.type('asha devi');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.numerology.screen()[11].includes('IF ANY CORRECTIONS IN YOUR NAME'), { polling: 100 });
+  await sleep(SETTLE_MS);
+  const questionCpu = await cpuPercent(browser);  // the blinking correction question
   await page.keyboard.type('N');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.numerology.screen()[2].includes('ENTER DATE OF BIRTH'), { polling: 100 });
@@ -113,12 +126,16 @@ async function main() {
   await page.keyboard.type('N');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.numerology.screen()[19].includes('Unfavourable Number'), { polling: 100 });
-  await sleep(2000);
+  await sleep(SETTLE_MS);
   const blinking = await page.evaluate(() => {
     for (let r = 1; r <= 25; r++) for (let c = 1; c <= 80; c++) if (window.numerology.cell(c, r).attr & 0x80) return true;
     return false;
   });
   const keyWaitCpu = await cpuPercent(browser);
+  await page.keyboard.press(' ');
+  await page.waitForFunction(() => window.numerology.screen()[23].includes('Enter your choice'), { polling: 100 });
+  await sleep(SETTLE_MS);
+  const menuCpu = await cpuPercent(browser);  // the blinking title over the menu
   await browser.close();
   await server.close();
 
@@ -132,12 +149,14 @@ async function main() {
       'the split lags by the 40-to-80 switch');
   row('first frame, ms after navigation start', load.firstFrame.toFixed(0), `load event ended at ${load.loadEnd.toFixed(0)} ms`);
   row('first frame, ms after the load event', (load.firstFrame - load.loadEnd).toFixed(0), 'within 300 ms');
-  row('numerology.wasm gzipped (-9), KB', (zlib.gzipSync(wasm, { level: 9 }).length / 1024).toFixed(1), `under 250 (raw ${(wasm.length / 1024).toFixed(0)})`);
-  row('numerology.js gzipped (-9), KB', (zlib.gzipSync(js, { level: 9 }).length / 1024).toFixed(1), '');
+  for (const f of files) row(`${f.name} gzipped (-9), KB`, (f.gz / 1024).toFixed(1), `raw ${(f.raw / 1024).toFixed(1)}`);
+  row('the whole page gzipped (-9), KB', (files.reduce((n, f) => n + f.gz, 0) / 1024).toFixed(1), 'under 200');
   row('browser CPU, empty page, %', emptyCpu.toFixed(2), `${CPU_WINDOW_MS / 1000} s window`);
   row('browser CPU, key wait at the summary, %', keyWaitCpu.toFixed(2),
       `at most 1 point above the empty page${blinking ? ' (something blinks there!)' : '; nothing blinks, no cursor'}`);
-  row('browser CPU, name prompt (blinking cursor), %', promptCpu.toFixed(2), '');
+  row('browser CPU, name prompt (blinking cursor), %', promptCpu.toFixed(2), 'at most 1 point above the empty page');
+  row('browser CPU, name question (blinking), %', questionCpu.toFixed(2), 'at most 1 point above the empty page');
+  row('browser CPU, menu (blinking title), %', menuCpu.toFixed(2), 'at most 1 point above the empty page');
 }
 
 main().catch((e) => {

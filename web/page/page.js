@@ -230,17 +230,37 @@
     if (document.activeElement !== keys) keys.focus();
     queueInput(text);
   });
+  // The field holds one selected placeholder: what is typed replaces it, and
+  // there is no caret, whose blinking would cost a redraw twice a second at
+  // every key wait. A phone's Backspace then deletes the placeholder.
+  const PLACEHOLDER = '\u200b';
+  function resetKeys() {
+    keys.value = PLACEHOLDER;
+    if (document.activeElement === keys) keys.setSelectionRange(0, PLACEHOLDER.length);
+  }
+  function fieldText() {
+    const text = keys.value.split(PLACEHOLDER).join('');
+    resetKeys();
+    return text;
+  }
+  keys.addEventListener('focus', resetKeys);
   keys.addEventListener('input', (e) => {
     if (e.isComposing) return;
-    const text = keys.value;
-    keys.value = '';
+    const deleted = keys.value === '' && e.inputType === 'deleteContentBackward';
+    const text = fieldText();
     if (text) queueInput(text);
-    else if (e.inputType === 'deleteContentBackward') queueInput('\x7f');
+    else if (deleted) queueInput('\x7f');
   });
-  keys.addEventListener('compositionend', (e) => {
-    const text = e.data || keys.value;
-    keys.value = '';
+  let composing = false;
+  keys.addEventListener('compositionstart', () => { composing = true; });
+  keys.addEventListener('compositionend', () => {
+    composing = false;
+    const text = fieldText();
     if (text) queueInput(text);
+  });
+  // Nor a caret after a click into the field.
+  document.addEventListener('selectionchange', () => {
+    if (document.activeElement === keys && !composing && keys.selectionStart === keys.selectionEnd) resetKeys();
   });
   // A paste keeps its line breaks (a one-line field would drop them).
   document.addEventListener('paste', (e) => {
@@ -296,8 +316,11 @@
   // ---- printing -------------------------------------------------------------
   const printFrame = el('print-page');
   let printedText = null;
+  // The print page is out of the layout between prints: a shown one, even
+  // hidden from view, is a document that takes part in every frame.
   async function printReport(text) {
     printedText = text;
+    printFrame.hidden = false;
     const doc = printFrame.contentDocument;
     doc.open();
     doc.write('<!doctype html><html><head><meta charset="utf-8"><title>Numerology report</title><style>' +
@@ -315,6 +338,7 @@
     } catch (e) {
       ok = false;
     }
+    printFrame.hidden = true;
     keys.focus();
     return ok;
   }

@@ -121,7 +121,7 @@ test('typing on a phone: text and composition events reach the program', { timeo
   await cdp.send('Input.imeSetComposition', { text: 'dev', selectionStart: 3, selectionEnd: 3 });
   await cdp.send('Input.insertText', { text: 'devi' });
   await h.waitFor(page, (r) => text(r, 25, 5, 12) === 'asha devi   ', 'the typed name');
-  assert.equal(await page.evaluate(() => document.getElementById('keys').value), '', 'the field keeps nothing');
+  assert.equal(await page.evaluate(() => document.getElementById('keys').value.replace(/\u200b/g, '')), '', 'the field keeps nothing');
   await page.keyboard.press('Enter');
   const rows = await h.waitFor(page, (r) => text(r, 20, 12, 38) === 'IF ANY CORRECTIONS IN YOUR NAME (Y/N):', 'the name question');
   assert.equal(text(rows, 5, 9, 38), 'Your Good name is          : ASHA DEVI');

@@ -6,7 +6,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./helpers.js');
 
-const { text, waitFor, sleep } = h;
+const { text, waitFor, waitForPrompt } = h;
 
 const PROMPT = 'ENTER YOUR FULL NAME WITH INITIAL : ';
 const REFUSAL = ' PLEASE GIVE ALPHABETS ONLY ';
@@ -27,7 +27,7 @@ test('a name with a character the PC lacks is refused in the page', { timeout: 1
     ['John\u200fSmith', 'John?Smith'],
   ];
   for (const [typed, shown] of cases) {
-    await sleep(200);
+    await waitForPrompt(page, (r) => text(r, 19, 3, 36) === PROMPT, 'the name field');
     for (const ch of typed) await page.keyboard.sendCharacter(ch);
     await page.keyboard.press('Enter');
     const rows = await waitFor(page, (r) => text(r, 20, 12, 28) === REFUSAL, `the refusal of ${shown}`);

@@ -3,7 +3,7 @@
 'use strict';
 const h = require('./helpers.js');
 
-const { text, waitFor, sleep } = h;
+const { text, waitFor, waitForPrompt } = h;
 
 const KEY_NAMES = new Set(['Enter', 'Escape', 'Backspace']);
 async function press(page, keys) {
@@ -27,13 +27,11 @@ async function toMenu(page, name, date) {
     await waitState(page, 'waiting');
     await page.keyboard.press('Enter');
   }
-  await waitFor(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name prompt', 60000);
-  await sleep(300);
+  await waitForPrompt(page, (r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name prompt', 60000);
   await press(page, [name, 'Enter']);
   await waitFor(page, (r) => text(r, 20, 12, 38) === 'IF ANY CORRECTIONS IN YOUR NAME (Y/N):', 'the name question');
   await press(page, ['N', 'Enter']);
-  await waitFor(page, (r) => text(r, 15, 3, 36) === ' ENTER DATE OF BIRTH (DD-MM-YYYY) : ', 'the date prompt');
-  await sleep(2200);  // the prompt types itself out
+  await waitForPrompt(page, (r) => text(r, 15, 3, 36) === ' ENTER DATE OF BIRTH (DD-MM-YYYY) : ', 'the date prompt');
   await press(page, [date, 'Enter']);
   await waitFor(page, (r) => text(r, 20, 12, 47) === 'IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):', 'the date question');
   await press(page, ['N', 'Enter']);

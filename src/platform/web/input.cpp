@@ -1,5 +1,5 @@
-// Input and the clock. The page queues what xterm.js reports as typed (UTF-8
-// bytes); the bytes go through the same key decoder as on a Unix terminal, and the
+// Input and the clock. The page queues what is typed, as a terminal sends it
+// (UTF-8 bytes); the bytes go through the same key decoder as on a Unix terminal, and the
 // keys into the shared keyboard. A key wait and a pause each suspend the program
 // (ASYNCIFY) on one promise: typed input resolves a key wait, a timer set for the
 // deadline ends a pause. Nothing polls.
