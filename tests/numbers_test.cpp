@@ -456,13 +456,13 @@ TEST_F(NumbersTest, ProblemLineLeadsWithTheScreensStateAndFillsTheRowWithProblem
     std::filesystem::create_directory("Data.txt");
     report::Report rep;
     rep.open();
-    // Lead and problem together: 35 + 2 + 36 columns fit in 79.
-    EXPECT_EQ(report::problem_line("The report could not be written yet"),
-              "The report could not be written yet; Cannot open Data.txt: Is a directory");
+    // Lead and problem together: 35 + 2 + 36 columns (on Unix) fit in 79.
+    const std::string told = "Cannot open Data.txt: " + folder_reason();
+    EXPECT_EQ(report::problem_line("The report could not be written yet"), "The report could not be written yet; " + told);
     rep.open();
     // A lead that leaves no room keeps the problem for the next screen.
     std::string lead(60, 'x');
     EXPECT_EQ(report::problem_line(lead), lead);
-    EXPECT_EQ(report::problem_line(), "Cannot open Data.txt: Is a directory");
+    EXPECT_EQ(report::problem_line(), told);
     EXPECT_EQ(report::problem_line(), "");
 }
