@@ -124,8 +124,9 @@ if [[ $what == windows || $what == windows-bench ]]; then
     exit 0
   fi
   # A wine start now and then fails before the test program runs (seen once in a
-  # fresh prefix, no output at all): such a test is run once more.
-  (cd "$winbuild" && ctest --output-on-failure -j"$jobs" --repeat until-pass:2)
+  # fresh prefix, no output at all) or hangs right after a wineserver restart:
+  # such a test is stopped after three minutes and run once more.
+  (cd "$winbuild" && ctest --output-on-failure -j"$jobs" --timeout 180 --repeat until-pass:2)
   cmake --build "$build" -j"$jobs" --target wine_consultation_e2e_test wine_robust_e2e_test
   # One wine session at a time: under load wine's terminal output now and then
   # loses its place (a scrolled or garbled line), which no program can prevent;
