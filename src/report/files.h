@@ -8,7 +8,6 @@
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <string_view>
 
 #include "platform/file.h"
 
