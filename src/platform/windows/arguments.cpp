@@ -11,25 +11,11 @@
 
 namespace platform {
 
-namespace {
-
-std::string narrow(const wchar_t* w) {
-    int length = static_cast<int>(wcslen(w));
-    if (length == 0) return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, w, length, nullptr, 0, nullptr, nullptr);
-    if (n <= 0) return {};
-    std::string s(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w, length, s.data(), n, nullptr, nullptr);
-    return s;
-}
-
-}  // namespace
-
 std::vector<std::string> arguments(int argc, char** argv) {
     int n = 0;
     if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n)) {
         std::vector<std::string> args;
-        for (int i = 1; i < n; ++i) args.push_back(narrow(wide[i]));
+        for (int i = 1; i < n; ++i) args.push_back(windows::narrow(wide[i]));
         LocalFree(wide);
         return args;
     }
