@@ -96,7 +96,7 @@ std::string printable(const std::string& arg) {
         if (n == 0) {
             hex_byte(s, b);
             ++i;
-        } else if (cp < 0xA0 || invisible(cp)) {  // C1 controls: a terminal would obey them
+        } else if (cp < 0xA0 || invisible(cp)) {  // C1 controls a terminal would obey, or the unseen
             for (std::size_t k = 0; k < n; ++k) hex_byte(s, static_cast<unsigned char>(arg[i + k]));
             i += n;
         } else {

@@ -1,9 +1,9 @@
 // The file interface on Windows: handles opened in binary (there is no other way
 // with CreateFileW), on the name itself rather than what a symbolic link or other
-// reparse point leads to, disk files only, failures in the system's own words. The report and each log append are
-// locked with LockFileEx on one byte far past any content: Windows locks bar
-// reading the locked bytes, and the pager and the printer must still read the
-// report while a consultation holds it.
+// reparse point leads to, disk files only, failures in the system's own words.
+// The report and each log append are locked with LockFileEx on one byte far past
+// any content: Windows locks bar reading the locked bytes, and the report must
+// still be readable while a consultation holds it.
 #include <windows.h>
 
 #include <string>
