@@ -82,6 +82,14 @@ TEST(PecNameText13, PointsAreNumberedAndContinuationsStandUnderTheText) {
     text_checks::check_name_points(expected);
 }
 
+TEST(PecNameText13, BlocksNameTheirOwnTotalAndNoOther) {
+    text_checks::check_name_totals(expected);
+}
+
+TEST(PecNameText13, NoContinuationIsAWidow) {
+    text_checks::check_name_widows(expected);
+}
+
 TEST(PecNameText13, TextIsPrintableAsciiAndNoLineIsCopiedAcrossBlocks) {
     text_checks::check_listed_wording(expected, &BlockLayout::total, text_checks::name_family,
                                       "total");

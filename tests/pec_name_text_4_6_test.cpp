@@ -3,9 +3,6 @@
 // column of every block, the spacing of points, numbering and indents.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "readings/texts.h"
@@ -13,8 +10,6 @@
 
 namespace {
 
-using readings::Keyed;
-using readings::Line;
 
 struct BlockLayout {
     int family;
@@ -67,21 +62,12 @@ TEST(PecNameText46, PointsAreNumberedAndContinuationsStandUnderTheText) {
     text_checks::check_name_points(expected);
 }
 
-// A point that names a total must name the total of its own block.
-TEST(PecNameText46, NamedTotalsMatchTheirBlock) {
-    const std::string_view phrase = "adds up to ";
-    text_checks::for_each_total(expected, [&](const BlockLayout& b, const Keyed& block) {
-        for (const Line& l : block.lines) {
-            const std::size_t at = l.text.find(phrase);
-            if (at == std::string_view::npos) continue;
-            std::string digits;
-            for (std::size_t i = at + phrase.size();
-                 i < l.text.size() && std::isdigit(static_cast<unsigned char>(l.text[i])); ++i)
-                digits += l.text[i];
-            EXPECT_EQ(digits, std::to_string(b.total))
-                << "row " << l.row << ": \"" << l.text << "\"";
-        }
-    });
+TEST(PecNameText46, BlocksNameTheirOwnTotalAndNoOther) {
+    text_checks::check_name_totals(expected);
+}
+
+TEST(PecNameText46, NoContinuationIsAWidow) {
+    text_checks::check_name_widows(expected);
 }
 
 TEST(PecNameText46, TextIsPrintableAsciiAndNoLineIsCopiedAcrossBlocks) {

@@ -3,11 +3,8 @@
 // number of points, the spacing between them and the indent of continuations.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <set>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "readings/texts.h"
@@ -15,7 +12,6 @@
 
 namespace {
 
-using readings::Keyed;
 
 struct BlockLayout {
     int family;
@@ -42,19 +38,6 @@ const std::vector<BlockLayout> expected = {
 
 constexpr int top_edge = 1;
 constexpr int bottom_edge = 22;
-
-
-// True when the text holds the number as a whole word, not as part of a longer one.
-bool names_number(std::string_view s, int number) {
-    const std::string num = std::to_string(number);
-    for (std::size_t at = s.find(num); at != std::string_view::npos; at = s.find(num, at + 1)) {
-        const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(s[at - 1]));
-        const std::size_t end = at + num.size();
-        const bool digit_after = end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]));
-        if (!digit_before && !digit_after) return true;
-    }
-    return false;
-}
 
 TEST(PecNameText79, HandTableListsEachTotalOnceUnderItsRoot) {
     std::map<int, std::set<int>> totals;
@@ -84,13 +67,12 @@ TEST(PecNameText79, PointsAreNumberedAndContinuationsStandUnderTheText) {
     text_checks::check_name_points(expected);
 }
 
-TEST(PecNameText79, FirstPointNamesTheBlocksOwnTotal) {
-    // A block copied from a neighbour and not reworded would name the wrong total.
-    text_checks::for_each_total(expected, [](const BlockLayout& b, const Keyed& block) {
-        ASSERT_FALSE(block.lines.empty());
-        EXPECT_TRUE(names_number(block.lines.front().text, b.total))
-            << "\"" << block.lines.front().text << "\"";
-    });
+TEST(PecNameText79, BlocksNameTheirOwnTotalAndNoOther) {
+    text_checks::check_name_totals(expected);
+}
+
+TEST(PecNameText79, NoContinuationIsAWidow) {
+    text_checks::check_name_widows(expected);
 }
 
 TEST(PecNameText79, TextIsPrintableAsciiAndNoLineIsCopiedAcrossBlocks) {

@@ -281,6 +281,65 @@ void check_name_points(const std::vector<Row>& expected) {
     });
 }
 
+// The numbers of two digits or more that a text names, each as a whole word.
+inline std::vector<int> numbers_in(std::string_view s) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
+        if (end - i >= 2) out.push_back(std::stoi(std::string(s.substr(i, end - i))));
+        i = end;
+    }
+    return out;
+}
+
+// True when the text holds the number as a whole word, not inside a longer one.
+inline bool names_number(std::string_view s, int number) {
+    const std::string num = std::to_string(number);
+    for (std::size_t at = s.find(num); at != std::string_view::npos; at = s.find(num, at + 1)) {
+        const bool digit_before = at > 0 && std::isdigit(static_cast<unsigned char>(s[at - 1]));
+        const std::size_t end = at + num.size();
+        const bool digit_after = end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]));
+        if (!digit_before && !digit_after) return true;
+    }
+    return false;
+}
+
+// Every listed name block names its own total in its first point, so a block
+// copied from a neighbour and not reworded shows, and names no other total:
+// the customer sees only this block, so "read as 29" would tell them nothing.
+template <class Row>
+void check_name_totals(const std::vector<Row>& expected) {
+    for_each_total(expected, [](const Row& r, const Keyed& block) {
+        ASSERT_FALSE(block.lines.empty());
+        std::string first(block.lines.front().text);
+        for (std::size_t i = 1; i < block.lines.size() && leading_blanks(block.lines[i].text) > 0;
+             ++i)
+            first += " " + std::string(block.lines[i].text);
+        EXPECT_TRUE(names_number(first, r.total)) << "\"" << first << "\"";
+        for (const Line& l : block.lines)
+            for (int n : numbers_in(l.text))
+                EXPECT_EQ(n, r.total) << "row " << l.row << ": \"" << l.text << "\"";
+    });
+}
+
+// The name screen has room to spare, so no continuation is a widow: each
+// carries more than `widow` characters of the sentence.
+template <class Row>
+void check_name_widows(const std::vector<Row>& expected, std::size_t widow = 20) {
+    for_each_total(expected, [&](const Row&, const Keyed& block) {
+        for (const Line& l : block.lines) {
+            const std::size_t indent = leading_blanks(l.text);
+            if (indent == 0) continue;
+            EXPECT_GT(l.text.size() - indent, widow) << "row " << l.row << ": \"" << l.text << "\"";
+        }
+    });
+}
+
 // Printable ASCII only: the screen draws the bytes as they stand.
 inline ::testing::AssertionResult printable(std::string_view s) {
     for (char ch : s)

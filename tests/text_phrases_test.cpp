@@ -124,20 +124,67 @@ TEST(TextPhrases, NoPointCarriesMoreThanOneHedge) {
     }
 }
 
-// Every name block opens with its own total, followed by a comma as the house
-// style has it, never a colon, semicolon or full stop.
-TEST(TextPhrases, NameBlocksOpenWithTheirTotalAndAComma) {
-    const std::vector<const std::vector<readings::Keyed>*> families = {
-        &readings::pec_name_f1, &readings::pec_name_f2, &readings::pec_name_f3,
-        &readings::pec_name_f4, &readings::pec_name_f5, &readings::pec_name_f6,
-        &readings::pec_name_f7, &readings::pec_name_f8, &readings::pec_name_f9};
-    for (std::size_t f = 0; f < families.size(); ++f)
-        for (const readings::Keyed& b : *families[f]) {
-            ASSERT_FALSE(b.lines.empty()) << "total " << b.key;
-            const std::string opening = "1. Your name adds up to " + std::to_string(b.key) + ",";
-            EXPECT_EQ(b.lines.front().text.substr(0, opening.size()), opening)
-                << "family " << f + 1 << " total " << b.key;
+// Five words in a row read twice by one customer read as padding. A customer
+// opens one name block beside the block of their day of birth, the general,
+// body, colour and dates readings of their Fate Number and the marriage reading
+// of their Name Number. Fate and day may be anything, so a name block shares no
+// run of five words with any of those readings, with its own family's marriage
+// block, or with itself.
+TEST(TextPhrases, ANameBlockSharesNoFiveWordsWithWhatItsReaderOpens) {
+    std::vector<Point> points = every_point();
+    for (std::size_t k = 0; k < readings::ldate_text.size(); ++k) {
+        std::string key = " key " + std::to_string(k + 1);
+        add_page(points, readings::ldate_text[k].lucky, "dates lucky" + key);
+        add_page(points, readings::ldate_text[k].unlucky, "dates unlucky" + key);
+    }
+    auto runs = [](const std::string& text) {
+        std::vector<std::string> w = words(text), out;
+        for (std::size_t k = 0; k + 5 <= w.size(); ++k) {
+            std::string phrase;
+            for (std::size_t j = k; j < k + 5; ++j) phrase += (j > k ? " " : "") + w[j];
+            out.push_back(phrase);
         }
+        return out;
+    };
+    const std::string name = "name total ", marriage = "marriage key ";
+    std::map<std::string, std::vector<std::size_t>> elsewhere;  // phrase -> points outside names
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].page.rfind(name, 0) != 0)
+            for (const std::string& r : runs(points[i].text)) elsewhere[r].push_back(i);
+    std::map<std::string, std::string> in_block;  // phrase -> where it stood in this block
+    std::string block;
+    for (const Point& p : points) {
+        if (p.page.rfind(name, 0) != 0) continue;
+        if (p.page != block) in_block.clear(), block = p.page;
+        const int family = (std::stoi(p.page.substr(name.size())) - 1) % 9 + 1;
+        for (const std::string& r : runs(p.text)) {
+            auto [it, fresh] = in_block.emplace(r, p.where);
+            EXPECT_TRUE(fresh || it->second == p.where)
+                << "\"" << r << "\" twice in " << block;
+            auto other = elsewhere.find(r);
+            if (other == elsewhere.end()) continue;
+            for (std::size_t i : other->second) {
+                const std::string& page = points[i].page;
+                if (page.rfind(marriage, 0) == 0 &&
+                    std::stoi(page.substr(marriage.size())) != family)
+                    continue;  // another Name Number's marriage block
+                ADD_FAILURE() << "\"" << r << "\" in " << p.where << " and " << points[i].where;
+            }
+        }
+    }
+}
+
+// Name blocks tell what tradition holds; they promise nothing and keep clear
+// of the words a book read whole wears out.
+TEST(TextPhrases, NameBlocksMakeNoPromisesAndAvoidWornWords) {
+    const std::regex banned(
+        R"((promises? (you|a|an|the)|brings? success|guarantees?|will (bring|be|come|find|make|win)|restores?|quiet(ly)?|carr(y|ies) you|comes naturally|runs deep|weighs?|for you\.))",
+        std::regex::icase);
+    for (const Point& p : every_point()) {
+        if (p.page.rfind("name total ", 0) != 0) continue;
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(p.text, m, banned)) << p.where << ": \"" << m.str() << "\" in " << p.text;
+    }
 }
 
 // The gathering itself: a continuation belongs to the point above it; a new label
