@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct BlockLayout {
     int family;
     int total;

@@ -182,7 +182,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 16, "   keep faith in yourself when others drift away."},
     }},
     {83, {
-        {8, 10, "1. Patience from the 8 and a sense of duty from the 3"},
+        {8, 10, "1. Persistence from the 8 and a sense of duty from the 3"},
         {8, 11, "   meet in 83, your name's total."},
         {8, 13, "2. Tradition links it with unsettled days and doubtful friends,"},
         {8, 14, "   yet a steady will under your gentle nature outlasts them."},
@@ -206,7 +206,7 @@ const std::vector<Keyed> pec_name_f2 = {
 const std::vector<Keyed> pec_name_f3 = {
     {3, {
         {8, 10, "1. Your letters add up to 3, the number of Jupiter itself."},
-        {8, 12, "2. Ambitious, disciplined and proud, you love order and authority."},
+        {8, 12, "2. Ambitious and disciplined, you love order and authority."},
         {8, 13, "   You rise by merit, not favour, and your fair dealing wins respect."},
     }},
     {12, {
@@ -219,7 +219,7 @@ const std::vector<Keyed> pec_name_f3 = {
     {21, {
         {8, 10, "1. Known in tradition as the crown, 21 is the number your name makes."},
         {8, 12, "2. It stands for advancement and victory, won after long effort."},
-        {8, 14, "3. Discipline and pride in good work lift you step by step;"},
+        {8, 14, "3. Discipline and care for good work lift you step by step;"},
         {8, 15, "   keep going when the road is long."},
     }},
     {30, {
@@ -260,7 +260,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {5, 13, "2. Journeys are a joy, above all over water."},
         {5, 15, "3. Order is dear to you, yet so is change,"},
         {5, 16, "   and work that gives you both brings out your best."},
-        {5, 18, "4. Tradition links this total with clear deduction;"},
+        {5, 18, "4. Tradition links this total with careful deduction;"},
         {5, 19, "   with your sense of duty, a clear head helps you rise on merit."},
     }},
     {84, {
@@ -270,9 +270,9 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 15, "   Progress tends to come in steps, and is the more solid for that."},
     }},
     {93, {
-        {8, 10, "1. Bold and proud, you take charge when others hesitate,"},
+        {8, 10, "1. Bold and decisive, you take charge when others hesitate,"},
         {8, 11, "   as befits 93, the total of your name:"},
-        {8, 12, "   the courage of 9 beside the ambition of 3."},
+        {8, 12, "   the courage of 9 beside the discipline of 3."},
         {8, 14, "2. Tradition adds a gift for reasoning a matter out before you act."},
         {8, 16, "3. A generous heart makes many friends,"},
         {8, 17, "   and they tend to stay for years."},

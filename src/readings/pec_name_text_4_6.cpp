@@ -60,7 +60,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 17, "   a life lived in your own counsel needs a few of them."},
     }},
     {58, {
-        {8, 10, "1. In 58, the total of your name, the quick 5 joins the patient 8,"},
+        {8, 10, "1. In 58, the total of your name, the quick 5 joins the persistent 8,"},
         {8, 11, "   and tradition reads the whole as a self-reliant number."},
         {8, 13, "2. Careful plans come first,"},
         {8, 14, "   then a fast move when the moment is right."},
@@ -92,7 +92,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 19, "   at your own pace, and what you build tends to last."},
     }},
     {94, {
-        {8, 12, "1. Courage from the 9 and an independent mind from the 4"},
+        {8, 12, "1. Courage from the 9 and an unconventional mind from the 4"},
         {8, 13, "   meet in 94, your name's total."},
         {8, 15, "2. What you think right, you stand up for, even alone."},
         {8, 17, "3. In a dispute, plain firmness counts for more than force."},
@@ -101,11 +101,11 @@ const std::vector<Keyed> pec_name_f4 = {
     }},
     {103, {
         {8, 10, "1. Your letters come to 103,"},
-        {8, 11, "   a self-reliant number, in tradition, with a purpose all its own."},
+        {8, 11, "   which tradition reads as self-reliant, with a purpose of its own."},
         {8, 13, "2. Independent and practical,"},
         {8, 14, "   you go against the common view when you think it wrong."},
         {8, 16, "3. Steady effort, more than luck, earns the results you want,"},
-        {8, 17, "   and you are content to work for them alone."},
+        {8, 17, "   and you are content to earn them your own way."},
     }},
 };
 
@@ -140,7 +140,7 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 12, "2. A way with words lets you bring very different people together."},
         {8, 14, "3. Others take up your ideas readily,"},
         {8, 15, "   so think them through before you share them."},
-        {8, 17, "4. Guided by your own judgement, it is said to serve you well;"},
+        {8, 17, "4. Used with your own judgement, this gift is said to serve you well;"},
         {8, 18, "   led by the stubbornness of others, it can bring trouble."},
     }},
     {41, {
@@ -166,12 +166,11 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 16, "   use a quick mind with care where the risk is high."},
     }},
     {68, {
-        {8, 10, "1. The charm of 6 and the patience of 8 mark 68,"},
-        {8, 11, "   the sum of your letters."},
-        {8, 13, "2. Quick and sociable, you still stay with a task until it is done."},
-        {8, 15, "3. Tradition links this total with the power of words."},
-        {8, 16, "   Dealings with many people suit you, and your word counts;"},
-        {8, 17, "   keep your promises and most people keep theirs."},
+        {8, 10, "1. The charm of 6 and the persistence of 8 mark 68, your name's sum."},
+        {8, 12, "2. Quick and sociable, you still stay with a task until it is done."},
+        {8, 14, "3. Tradition links this total with the power of words."},
+        {8, 15, "   Dealings with many people suit you, and your word counts;"},
+        {8, 16, "   keep your promises and most people keep theirs."},
     }},
     {77, {
         {8, 10, "1. A double 7 in 77, the total of your name,"},
@@ -277,8 +276,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 16, "   Charm tends to win you support, though success may stir some envy."},
     }},
     {105, {
-        {8, 10, "1. Venus softens the warrior in 105, the sum of your name:"},
-        {8, 11, "   tradition reads it as the warrior's number under her kindly rule."},
+        {8, 10, "1. Venus softens the warrior in 105, the sum of your name,"},
+        {8, 11, "   a number of sudden advances met with a gentle grace."},
         {8, 13, "2. Affectionate and artistic, you bring harmony wherever you go."},
         {8, 15, "3. Beauty, music and good company feed your spirit."},
     }},
