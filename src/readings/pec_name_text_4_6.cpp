@@ -132,7 +132,7 @@ const std::vector<Keyed> pec_name_f5 = {
     {23, {
         {8, 10, "1. Your name's total, 23, is called the royal star of the lion."},
         {8, 12, "2. It is counted among the luckiest totals, linked with success"},
-        {8, 13, "   and with help and protection from those above you."},
+        {8, 13, "   and with help and protection from those in authority."},
         {8, 15, "3. A lively mind and an easy manner win you friends wherever you go."},
     }},
     {32, {
@@ -213,7 +213,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 11, "   which tradition links with a touch of magic."},
         {8, 13, "2. You speak well, and a magnetic way draws people to you."},
         {8, 15, "3. Favours and gifts from others often come unasked."},
-        {8, 17, "4. Persuasion used kindly tends to come back to you as goodwill."},
+        {8, 17, "4. Used kindly, your persuasive gift"},
+        {8, 18, "   tends to earn goodwill in return."},
     }},
     {24, {
         {8, 10, "1. Yours is a kindly total: 24, linked in tradition with love,"},
