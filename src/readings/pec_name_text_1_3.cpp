@@ -40,8 +40,8 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 7, "   and losses in the next, so let trust grow slowly."},
         {8, 9, "3. Keep the reins of your plans in your own hands."},
         {8, 11, "4. Put agreements in writing, in terms that no one can read two ways."},
-        {8, 13, "5. Setbacks seldom hold you down for long,"},
-        {8, 14, "   and your determination outlasts them."},
+        {8, 13, "5. A setback is only a pause to you,"},
+        {8, 14, "   and your determination outlasts it."},
     }},
     {37, {
         {8, 3, "1. Love and friendship smile on 37, the total of your name."},
@@ -207,13 +207,13 @@ const std::vector<Keyed> pec_name_f3 = {
     {3, {
         {8, 10, "1. Your letters add up to 3, the number of Jupiter itself."},
         {8, 12, "2. Ambitious and disciplined, you love order and authority."},
-        {8, 13, "   You rise by merit, not favour, and your fair dealing wins respect."},
+        {8, 13, "   Merit, not favour, lifts you, and your fair dealing wins respect."},
     }},
     {12, {
         {8, 10, "1. Sacrifice is the old meaning of 12, the total of your name."},
         {8, 12, "2. Duty comes first with you, and much of your strength"},
         {8, 13, "   may go to other people's plans."},
-        {8, 15, "3. Generosity like yours is admired,"},
+        {8, 15, "3. Your devotion is admired,"},
         {8, 16, "   and those you help tend to remember it."},
     }},
     {21, {
@@ -276,8 +276,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 12, "   the courage of 9 beside the discipline of 3."},
         {8, 14, "2. Tradition adds a gift for thinking"},
         {8, 15, "   a matter through before you act."},
-        {8, 17, "3. A generous heart makes many friends,"},
-        {8, 18, "   and they tend to stay for years."},
+        {8, 17, "3. Friends made along the way tend to stay for years."},
     }},
     {102, {
         {8, 10, "1. Your name runs to 102,"},

@@ -13,10 +13,10 @@ namespace readings {
 const std::vector<Keyed> pec_name_f4 = {
     {4, {
         {8, 10, "1. Your name adds up to 4, the plain note of Uranus and Rahu."},
-        {8, 12, "2. You see every question from an angle others miss,"},
+        {8, 12, "2. Your views are your own,"},
         {8, 13, "   and you go your own way even when the crowd goes another."},
-        {8, 15, "3. Hard work and good organising are your strengths."},
-        {8, 16, "   Friends are few and slow to win, but you keep them for many years."},
+        {8, 15, "3. Hard work and good organising are your strengths,"},
+        {8, 16, "   and rules you think unjust find a rebel in you."},
     }},
     {13, {
         {8, 10, "1. Many fear 13, yet tradition sees power in it, not bad luck,"},
@@ -41,7 +41,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 10, "1. Self-contained and solitary in purpose:"},
         {8, 11, "   so tradition reads 31, the sum of your name."},
         {8, 13, "2. You keep your plans to yourself and tend to carry them out alone."},
-        {8, 15, "3. Few people truly know you, yet those who do are loyal friends."},
+        {8, 15, "3. Independence is your strength; use it to build, not to wall off."},
         {8, 17, "4. Solitude gives you time to think;"},
         {8, 18, "   still, leave the door open to those who want to help."},
     }},
@@ -49,7 +49,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 10, "1. Independent to the core, you bear a name of 40,"},
         {8, 11, "   which tradition links with a purpose followed alone."},
         {8, 13, "2. Steady work at your own aims matters more to you than praise."},
-        {8, 15, "3. You often see what others miss; let a trusted few share it."},
+        {8, 15, "3. Let a trusted few share your plans; they tend to repay the trust."},
     }},
     {49, {
         {8, 10, "1. A careful organiser, you have a name that comes to 49,"},
@@ -73,13 +73,13 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 13, "2. An original way of seeing may find its outlet in art or craft."},
         {8, 15, "3. Change comes often, and you know how to turn it to good use."},
         {8, 17, "4. Tradition reads this total as self-contained:"},
-        {8, 18, "   friends are few, but they are loyal."},
+        {8, 18, "   your purpose is your own, and you pursue it steadily."},
     }},
     {76, {
         {8, 10, "1. Fresh starts and an inner strength mark 76, the sum of your name."},
         {8, 12, "2. House or work may change more than once,"},
         {8, 13, "   and you settle well each time."},
-        {8, 15, "3. Your unusual views win respect from those who hear them out,"},
+        {8, 15, "3. Your views win respect from those who take time to hear them,"},
         {8, 16, "   though you follow your purpose largely alone."},
     }},
     {85, {
@@ -115,10 +115,10 @@ const std::vector<Keyed> pec_name_f5 = {
     {5, {
         {8, 10, "1. A total of 5, the number of Mercury itself, belongs to your name."},
         {8, 12, "2. A nimble mind and many talents make anything new quick to learn."},
-        {8, 14, "3. Travel, trade and change attract you."},
-        {8, 15, "   A fixed routine soon makes you restless,"},
-        {8, 16, "   so keep some variety in every week."},
-        {8, 18, "4. You shake off setbacks quickly and try again, often by a new road."},
+        {8, 14, "3. Travel, trade and change attract you;"},
+        {8, 15, "   markets, journeys and new faces keep your mind bright."},
+        {8, 17, "4. You are at your best where things move"},
+        {8, 18, "   fast and plans change often."},
     }},
     {14, {
         {8, 10, "1. Movement and dealings with many people and things:"},
@@ -189,8 +189,8 @@ const std::vector<Keyed> pec_name_f5 = {
     {95, {
         {8, 10, "1. The energy of 9 quickens Mercury in 95, the sum of your name,"},
         {8, 11, "   a total that tradition links with persuasive speech."},
-        {8, 13, "2. Fast to act and fast to recover, you gain from a moment's pause"},
-        {8, 14, "   before big choices, which lets your judgement catch up."},
+        {8, 13, "2. Fast to act and fast to recover, you make your best choices"},
+        {8, 14, "   when you sleep on them first."},
     }},
     {104, {
         {8, 10, "1. At 104 your name's total is among the highest,"},
@@ -220,7 +220,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 10, "1. Yours is a kindly total: 24, linked in tradition with love,"},
         {8, 11, "   with money and with help from people of rank."},
         {8, 13, "2. Those with influence are often glad to support you,"},
-        {8, 14, "   and home life tends to be warm and full of affection."},
+        {8, 14, "   and affection tends to find you without much seeking."},
     }},
     {33, {
         {8, 10, "1. Affection, good fortune with money and support from people of rank"},
@@ -266,15 +266,16 @@ const std::vector<Keyed> pec_name_f6 = {
     {87, {
         {8, 10, "1. Steady affection and charm go with 87, the number of your name,"},
         {8, 11, "   and tradition adds the warrior's sudden rise."},
-        {8, 13, "2. Patience and kindness make your home a place others love to visit,"},
-        {8, 14, "   and the welcome you give there is remembered."},
+        {8, 13, "2. Patience and kindness win you friends in every walk of life,"},
+        {8, 14, "   and people remember the care you show them."},
     }},
     {96, {
         {8, 10, "1. The courage of 9 beside the love of 6 makes 96,"},
         {8, 11, "   the total of your name."},
-        {8, 13, "2. Devoted and protective, you keep a warm and welcoming home."},
-        {8, 15, "3. Tradition links this total with sudden progress."},
-        {8, 16, "   Charm tends to win you support, though success may stir some envy."},
+        {8, 13, "2. Devoted and protective, you stand up"},
+        {8, 14, "   for your own without a second thought."},
+        {8, 16, "3. Tradition links this total with sudden progress."},
+        {8, 17, "   Charm tends to win you support, though success may stir some envy."},
     }},
     {105, {
         {8, 10, "1. Venus softens the warrior in 105, the sum of your name,"},

@@ -13,7 +13,7 @@ namespace readings {
 const std::vector<Keyed> pec_name_f7 = {
     {7, {
         {5, 10, "1. Neptune rules 7, your name's total, and with it the seeking mind."},
-        {5, 11, "   Original and independent, you like to think things out alone."},
+        {5, 11, "   Original and independent, you trust ideas you have tested yourself."},
         {5, 13, "2. Journeys and the sea refresh you,"},
         {5, 14, "   and a hunch you cannot explain is often the one worth following."},
     }},
@@ -41,7 +41,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 12, "2. Fixed opinions may set you at odds with others,"},
         {8, 13, "   for your ideas often run ahead of their time."},
         {8, 15, "3. Meet strife with calm: step back, reflect, then act."},
-        {8, 17, "4. Times of retreat and thought help you find your balance again."},
+        {8, 17, "4. Ideas met with scorn at first are often taken up later."},
     }},
     {52, {
         {8, 10, "1. Change and unrest are what tradition sees in 52,"},
@@ -73,7 +73,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Your name counts 88: a double 8 of persistence under Neptune."},
         {8, 12, "2. Deep and thoughtful, you gain insight that ripens with the years."},
         {8, 14, "3. Tradition links this total with upheaval,"},
-        {8, 15, "   yet persistence outlasts it, and time alone is a friend to you."},
+        {8, 15, "   yet persistence outlasts it, and the years bring clearer sight."},
     }},
     {97, {
         {8, 10, "1. The courage of 9 joins a mystic mind in 97, your name's total:"},
@@ -96,8 +96,8 @@ const std::vector<Keyed> pec_name_f8 = {
     {8, {
         {8, 10, "1. Saturn rules 8, the total of your name,"},
         {8, 11, "   and gives it an earnest, steady character."},
-        {8, 13, "2. People may take you for cold. In truth you feel strongly,"},
-        {8, 14, "   but you show it only to the few you trust."},
+        {8, 13, "2. You take life seriously,"},
+        {8, 14, "   and what you take on, you see through to the end."},
         {8, 16, "3. Rewards tend to come after long, patient effort, and they last."},
     }},
     {17, {
@@ -118,16 +118,16 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 11, "   which tradition reads as a warning in business and speculation."},
         {8, 13, "2. Other people's schemes may cost you dear,"},
         {8, 14, "   so read every agreement closely before you sign."},
-        {8, 16, "3. Persistence is your strength: you keep on when others tire."},
+        {8, 16, "3. A slow, sure pace suits you better than a gamble."},
         {8, 18, "4. You keep your word, and expect others to keep theirs."},
-        {8, 20, "5. Patience is your ally, and the best of life tends to build slowly."},
+        {8, 20, "5. For you, good things tend to build slowly and to last."},
     }},
     {44, {
         {8, 10, "1. A double 4, the organiser's number, stands in 44, your name's sum,"},
         {8, 11, "   and tradition reads the total as a call for care in business."},
         {8, 13, "2. Be wary of ventures that offer too much, too soon."},
         {8, 15, "3. Step by step, you build things that last."},
-        {8, 17, "4. Those who know you well find you loyal and true."},
+        {8, 17, "4. Those who know you well value your honesty."},
     }},
     {53, {
         {8, 12, "1. Your name comes to 53, a number of caution in money matters."},
@@ -137,7 +137,7 @@ const std::vector<Keyed> pec_name_f8 = {
     }},
     {62, {
         {8, 10, "1. Your name comes to 62, earnest like Saturn, with a gentle side."},
-        {8, 12, "2. Home and family matter deeply, though you rarely speak of it."},
+        {8, 12, "2. Home and family matter deeply to you, and you work hard for both."},
         {8, 14, "3. Tradition reads this total as a warning in business:"},
         {8, 15, "   choose associates with care, and keep clear of speculation."},
         {8, 17, "4. Life may seem slow to open out, yet it rewards patience."},
@@ -159,8 +159,8 @@ const std::vector<Keyed> pec_name_f8 = {
     {89, {
         {8, 10, "1. In 89, your name's sum, Saturn's persistence meets Mars's courage."},
         {8, 12, "2. Hardship does not make you flinch;"},
-        {8, 13, "   you keep going long after others have given way."},
-        {8, 15, "3. Your loyalty, once given, does not waver."},
+        {8, 13, "   the harder the road, the more firmly you walk it."},
+        {8, 15, "3. Steady in trouble, you are the one others lean on."},
         {8, 17, "4. Tradition links this total with loss through speculation,"},
         {8, 18, "   so test each offer with care."},
     }},
@@ -175,7 +175,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {5, 10, "1. Tradition sees in 107, your name's total,"},
         {5, 11, "   a number that asks for a careful hand in business."},
         {5, 13, "2. Your rise rests on your own resolve and on slow, patient effort."},
-        {5, 15, "3. Thoughtful and reserved, you find your own way, often alone."},
+        {5, 15, "3. Thoughtful and reserved, you find your own way and keep to it."},
     }},
 };
 
@@ -249,7 +249,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 12, "2. A true friend and a fearless champion of those you love,"},
         {8, 13, "   you are the one people call on when courage is needed."},
         {8, 15, "3. Tradition gives this total authority and command,"},
-        {8, 16, "   and a short pause before big steps makes that command wiser."},
+        {8, 16, "   and those who follow you value your fairness as much as your fire."},
     }},
 };
 
