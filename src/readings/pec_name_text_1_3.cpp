@@ -60,8 +60,9 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 3, "1. Good partners, love and friendship:"},
         {8, 4, "   these are the gifts tradition sees in 46, the sum of your letters."},
         {8, 6, "2. Goodwill from those who work beside you helps you rise."},
-        {8, 8, "3. Steady, careful work sits beside a love of home and fine things."},
-        {8, 10, "4. Lead with kindness, and your circle tends to grow with the years."},
+        {8, 8, "3. Careful work and a love of home"},
+        {8, 9, "   and fine things go together in you."},
+        {8, 11, "4. Lead with kindness, and your circle tends to grow with the years."},
     }},
     {55, {
         {8, 3, "1. At 55 your name repeats an old and fortunate meaning:"},
@@ -131,7 +132,7 @@ const std::vector<Keyed> pec_name_f2 = {
     {20, {
         {8, 3, "1. The awakening is the old name for 20, the sum of your name:"},
         {8, 4, "   a time when a new purpose calls you to act."},
-        {8, 6, "2. Dreamy and sensitive as you are, you are stronger than you think,"},
+        {8, 6, "2. Dreamy and sensitive, you are still stronger than you think,"},
         {8, 7, "   and patience sees a new task through."},
     }},
     {29, {
@@ -142,7 +143,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 9, "3. Friendships may cool without warning,"},
         {8, 10, "   so let trust grow on proof."},
         {8, 12, "4. Love may bring trials as well as joy,"},
-        {8, 13, "   and a romantic heart learns in time whom to trust."},
+        {8, 13, "   and a romantic heart grows wiser with each of them."},
     }},
     {38, {
         {8, 3, "1. Imaginative and artistic, you carry a name of 38, which tradition"},
@@ -274,9 +275,8 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Bold and decisive, you take charge when others hesitate,"},
         {8, 11, "   as befits 93, the total of your name:"},
         {8, 12, "   the courage of 9 beside the discipline of 3."},
-        {8, 14, "2. Tradition adds a gift for thinking"},
-        {8, 15, "   a matter through before you act."},
-        {8, 17, "3. Friends made along the way tend to stay for years."},
+        {8, 14, "2. Tradition adds the gift of thinking before you act."},
+        {8, 16, "3. Friends made along the way tend to stay for years."},
     }},
     {102, {
         {8, 10, "1. Your name runs to 102,"},

@@ -117,8 +117,7 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 12, "2. A nimble mind and many talents make anything new quick to learn."},
         {8, 14, "3. Travel, trade and change attract you;"},
         {8, 15, "   markets, journeys and new faces keep your mind bright."},
-        {8, 17, "4. You are at your best where things move"},
-        {8, 18, "   fast and plans change often."},
+        {8, 17, "4. You are at your best where things move fast."},
     }},
     {14, {
         {8, 10, "1. Movement and dealings with many people and things:"},
@@ -213,8 +212,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 11, "   which tradition links with a touch of magic."},
         {8, 13, "2. You speak well, and a magnetic way draws people to you."},
         {8, 15, "3. Favours and gifts from others often come unasked."},
-        {8, 17, "4. Used kindly, your persuasive gift"},
-        {8, 18, "   tends to earn goodwill in return."},
+        {8, 17, "4. Used kindly, that gift tends to earn goodwill in return."},
     }},
     {24, {
         {8, 10, "1. Yours is a kindly total: 24, linked in tradition with love,"},
@@ -272,10 +270,9 @@ const std::vector<Keyed> pec_name_f6 = {
     {96, {
         {8, 10, "1. The courage of 9 beside the love of 6 makes 96,"},
         {8, 11, "   the total of your name."},
-        {8, 13, "2. Devoted and protective, you stand up"},
-        {8, 14, "   for your own without a second thought."},
-        {8, 16, "3. Tradition links this total with sudden progress."},
-        {8, 17, "   Charm tends to win you support, though success may stir some envy."},
+        {8, 13, "2. Devoted and protective, you defend your own without hesitation."},
+        {8, 15, "3. Tradition links this total with sudden progress."},
+        {8, 16, "   Charm tends to win you support, though success may stir some envy."},
     }},
     {105, {
         {8, 10, "1. Venus softens the warrior in 105, the sum of your name,"},

@@ -73,7 +73,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Your name counts 88: a double 8 of persistence under Neptune."},
         {8, 12, "2. Deep and thoughtful, you gain insight that ripens with the years."},
         {8, 14, "3. Tradition links this total with upheaval,"},
-        {8, 15, "   yet persistence outlasts it, and the years bring clearer sight."},
+        {8, 15, "   yet your staying power outlasts it."},
     }},
     {97, {
         {8, 10, "1. The courage of 9 joins a mystic mind in 97, your name's total:"},
@@ -96,9 +96,9 @@ const std::vector<Keyed> pec_name_f8 = {
     {8, {
         {8, 10, "1. Saturn rules 8, the total of your name,"},
         {8, 11, "   and gives it an earnest, steady character."},
-        {8, 13, "2. You take life seriously,"},
-        {8, 14, "   and what you take on, you see through to the end."},
-        {8, 16, "3. Rewards tend to come after long, patient effort, and they last."},
+        {8, 13, "2. Life is a serious matter to you,"},
+        {8, 14, "   and what you begin, you see through to the end."},
+        {8, 16, "3. Depth matters more to you than show, in work and in people alike."},
     }},
     {17, {
         {8, 10, "1. Tradition calls 17 the star, a sign of peace and love,"},
@@ -120,7 +120,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 14, "   so read every agreement closely before you sign."},
         {8, 16, "3. A slow, sure pace suits you better than a gamble."},
         {8, 18, "4. You keep your word, and expect others to keep theirs."},
-        {8, 20, "5. For you, good things tend to build slowly and to last."},
+        {8, 20, "5. Plain dealing is your rule, and people come to rely on it."},
     }},
     {44, {
         {8, 10, "1. A double 4, the organiser's number, stands in 44, your name's sum,"},
@@ -140,21 +140,20 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 12, "2. Home and family matter deeply to you, and you work hard for both."},
         {8, 14, "3. Tradition reads this total as a warning in business:"},
         {8, 15, "   choose associates with care, and keep clear of speculation."},
-        {8, 17, "4. Life may seem slow to open out, yet it rewards patience."},
-        {8, 19, "5. Plain, simple ways and evenings at home make you happiest."},
+        {8, 17, "4. Duty and affection sit easily together in you."},
+        {8, 19, "5. Plain, simple ways suit you better than show."},
     }},
     {71, {
         {5, 10, "1. The searching 7 meets the leading 1 in 71, your name's total."},
         {5, 12, "2. Deep thought and work done alone suit you; you stand a little apart."},
         {5, 14, "3. Tradition counsels caution with business partners and with chance."},
-        {5, 15, "   What you gain slowly stands on firm ground."},
+        {5, 15, "   What you build stands on firm ground."},
     }},
     {80, {
         {8, 10, "1. With 80, the number of your name, tradition calls for caution"},
         {8, 11, "   with partners in business and with chance."},
         {8, 13, "2. Saturn's gifts are strong in you: seriousness and persistence."},
-        {8, 15, "3. The road may feel long at times,"},
-        {8, 16, "   yet persistence tends to bring its reward."},
+        {8, 15, "3. Thorough and careful, you read the small print others skip."},
     }},
     {89, {
         {8, 10, "1. In 89, your name's sum, Saturn's persistence meets Mars's courage."},
@@ -174,7 +173,7 @@ const std::vector<Keyed> pec_name_f8 = {
     {107, {
         {5, 10, "1. Tradition sees in 107, your name's total,"},
         {5, 11, "   a number that asks for a careful hand in business."},
-        {5, 13, "2. Your rise rests on your own resolve and on slow, patient effort."},
+        {5, 13, "2. Your rise rests on your own resolve and on steady effort."},
         {5, 15, "3. Thoughtful and reserved, you find your own way and keep to it."},
     }},
 };
@@ -204,7 +203,8 @@ const std::vector<Keyed> pec_name_f9 = {
     {36, {
         {8, 10, "1. Command and creative thought suit 36, the total of your name."},
         {8, 12, "2. Hard, fast work is your way, and you expect the same of others."},
-        {8, 14, "3. You are deeply loyal; patience with slower people makes it shine."},
+        {8, 14, "3. Deeply loyal, you lead best when"},
+        {8, 15, "   you are patient with slower people."},
     }},
     {45, {
         {8, 11, "1. Like a sceptre in the hand, 45, the sum of your name,"},
@@ -249,7 +249,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 12, "2. A true friend and a fearless champion of those you love,"},
         {8, 13, "   you are the one people call on when courage is needed."},
         {8, 15, "3. Tradition gives this total authority and command,"},
-        {8, 16, "   and those who follow you value your fairness as much as your fire."},
+        {8, 16, "   and your followers prize your fairness as much as your daring."},
     }},
 };
 
