@@ -98,8 +98,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 8, "3. Beneath a firm manner lies a sensitive heart,"},
         {8, 9, "   and a careless word can wound you more deeply than anyone guesses."},
         {8, 11, "4. What you gain by your own effort tends to last."},
-        {8, 13, "5. Let trusted friends share your burdens;"},
-        {8, 14, "   good company is part of your fortune."},
+        {8, 13, "5. Good company is part of your fortune; make room for it."},
     }},
     {91, {
         {8, 3, "1. Courage from the 9 and the Sun's determination meet in 91,"},
@@ -173,7 +172,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 10, "1. An artist's eye and a warm heart belong to 65, your name's total."},
         {8, 12, "2. You want a home of beauty and peace."},
         {8, 14, "3. Tradition links this total with changeable moods and friends."},
-        {8, 15, "   Music, art and fresh air are said to help you regain your calm."},
+        {8, 15, "   Music and art give your feelings a voice when they run high."},
     }},
     {74, {
         {8, 10, "1. A dreamer with unusual ideas,"},

@@ -182,8 +182,8 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 10, "1. Lively trade and friendly dealings with all sorts of people"},
         {8, 11, "   go with 86, the number your name makes."},
         {8, 13, "2. You make friends on every journey."},
-        {8, 15, "3. Taking on too much at once tires you;"},
-        {8, 16, "   pauses for rest and calm are said to help you find your balance."},
+        {8, 15, "3. Taking on too much at once scatters your gifts;"},
+        {8, 16, "   choose the dealings that matter and let the rest wait."},
     }},
     {95, {
         {8, 10, "1. The energy of 9 quickens Mercury in 95, the sum of your name,"},
