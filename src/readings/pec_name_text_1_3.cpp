@@ -147,7 +147,7 @@ const std::vector<Keyed> pec_name_f2 = {
     {38, {
         {8, 3, "1. Imaginative and artistic, you carry a name of 38, which tradition"},
         {8, 4, "   links with unsettled times, fickle friends and trials in love."},
-        {8, 6, "2. A tender heart makes you someone others lean on."},
+        {8, 6, "2. Kind to a fault, you are someone others lean on."},
         {8, 8, "3. A calm home and a few loyal people"},
         {8, 9, "   keep you steady when plans waver."},
     }},
@@ -171,7 +171,7 @@ const std::vector<Keyed> pec_name_f2 = {
     {65, {
         {8, 10, "1. An artist's eye and a warm heart belong to 65, your name's total."},
         {8, 12, "2. You want a home of beauty and peace."},
-        {8, 14, "3. Tradition links this total with changeable moods and friends."},
+        {8, 14, "3. Tradition links this total with unsettled days and fickle friends."},
         {8, 15, "   Music and art give your feelings a voice when they run high."},
     }},
     {74, {

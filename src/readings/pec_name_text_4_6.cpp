@@ -194,7 +194,7 @@ const std::vector<Keyed> pec_name_f5 = {
     {104, {
         {8, 10, "1. At 104 your name's total is among the highest,"},
         {8, 11, "   and tradition gives it the gift of persuasive speech."},
-        {8, 13, "2. Curious and restless, you find that change brings out your best,"},
+        {8, 13, "2. Curious and versatile, you find that change brings out your best,"},
         {8, 14, "   and words are your strongest tool."},
     }},
 };
