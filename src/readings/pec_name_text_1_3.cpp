@@ -47,7 +47,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 3, "1. Love and friendship smile on 37, the total of your name."},
         {8, 5, "2. It is a number of good partnership, in work and in marriage alike,"},
         {8, 6, "   and tradition counts it among the fortunate ones."},
-        {8, 8, "3. Loyal friends find their way to you."},
+        {8, 8, "3. Loyal friends tend to find their way to you."},
         {8, 10, "4. You keep the Sun's independence,"},
         {8, 11, "   yet you know when to share the lead and when to follow."},
         {8, 13, "5. Warmth and good humour make you easy company,"},

@@ -23,9 +23,10 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 11, "   and it is the total of your name."},
         {8, 13, "2. It is a number of change and renewal,"},
         {8, 14, "   and its power asks to be used with care."},
-        {8, 16, "3. Upheavals may come; each one clears the ground for something new."},
-        {8, 18, "4. An unconventional mind like yours is at its best rebuilding"},
-        {8, 19, "   what others have given up on."},
+        {8, 16, "3. Upheavals may come; each tends to clear"},
+        {8, 17, "   the ground for something new."},
+        {8, 19, "4. An unconventional mind like yours is at its best rebuilding"},
+        {8, 20, "   what others have given up on."},
     }},
     {22, {
         {8, 10, "1. Illusion is the old meaning of 22, your name's total:"},
@@ -223,7 +224,7 @@ const std::vector<Keyed> pec_name_f6 = {
     {33, {
         {8, 10, "1. Affection, good fortune with money and support from people of rank"},
         {8, 11, "   are what tradition sees in 33, the total your letters make."},
-        {8, 13, "2. Love finds you easily,"},
+        {8, 13, "2. Love tends to find you easily,"},
         {8, 14, "   and people in high places are often glad to lend a hand."},
     }},
     {42, {

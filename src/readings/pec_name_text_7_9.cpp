@@ -201,7 +201,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 16, "3. Others follow your lead gladly when your strength is used kindly."},
     }},
     {36, {
-        {8, 10, "1. Command and creative thought suit 36, the total of your name."},
+        {8, 10, "1. Command and creative thought go with 36, the total of your name."},
         {8, 12, "2. Hard, fast work is your way, and you expect the same of others."},
         {8, 14, "3. Deeply loyal, you lead best when"},
         {8, 15, "   you are patient with slower people."},
