@@ -130,7 +130,8 @@ TEST(BodyText, WordingMakesNoMedicalPromise) {
     const std::set<std::string> promises = {
         "cure", "cures", "cured", "heal", "heals", "healed", "healing", "guarantee",
         "guarantees", "guaranteed", "prevent", "prevents", "remedy", "remedies",
-        "medicine", "medicines", "treatment", "never", "always",
+        "medicine", "medicines", "treatment", "never", "always", "restore",
+        "restores", "will",
     };
     for (int key = 1; key <= 9; ++key) {
         for (const Page& page : block_for(key).pages) {
@@ -147,6 +148,42 @@ TEST(BodyText, WordingMakesNoMedicalPromise) {
                     word.clear();
                 }
             }
+        }
+    }
+}
+
+// Every health point but the doctor's note says whose word it is: tradition's,
+// not the reading's ("is said to", "tradition links", "the old advice").
+TEST(BodyText, EveryPointIsToldAsTradition) {
+    const std::set<std::string> hedges = {
+        "said", "tend", "tends", "thought", "tradition", "linked", "advice", "advised",
+        "named", "listed", "counted", "given", "gives", "lists", "old", "lore",
+        "recommends", "favours",
+    };
+    for (int key = 1; key <= 9; ++key) {
+        std::vector<std::string> points;
+        for (const Page& page : block_for(key).pages)
+            for (const Line& l : page) {
+                std::string_view s = l.text;
+                s.remove_prefix(text_checks::leading_blanks(s));
+                const bool first = !s.empty() && std::isdigit(static_cast<unsigned char>(s[0]));
+                if (first || points.empty()) points.emplace_back();
+                points.back() += " " + text_checks::lower(s) + " ";
+            }
+        ASSERT_FALSE(points.empty());
+        points.pop_back();  // the doctor's note, checked above
+        for (const std::string& p : points) {
+            bool hedged = false;
+            std::string word;
+            for (char ch : p) {
+                if (std::isalpha(static_cast<unsigned char>(ch))) {
+                    word += ch;
+                    continue;
+                }
+                hedged = hedged || hedges.count(word) > 0;
+                word.clear();
+            }
+            EXPECT_TRUE(hedged) << "key " << key << ":" << p;
         }
     }
 }
