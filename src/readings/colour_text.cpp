@@ -79,7 +79,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. White, Yellow and pale Rose are unlucky colours."},
-            {10, 19, "2. You would be well advised to avoid them in clothes and rooms."},
+            {10, 19, "2. You would be well advised to avoid them in what you wear."},
         },
     },
     // 7, Neptune.
@@ -116,7 +116,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. Light Green and other light colours are unlucky."},
-            {10, 19, "2. Old advice says to avoid them in clothes and in decoration."},
+            {10, 19, "2. Old advice is to avoid them, on your back and on your walls."},
         },
     },
 };

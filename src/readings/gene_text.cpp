@@ -101,7 +101,7 @@ const std::vector<Block> gene_text = {
         {
             {8, 3, "1. Quick-witted and bright, you pick up new things in no time."},
             {8, 5, "2. Versatile and handy, you can turn to many kinds of work."},
-            {8, 7, "3. Travel and change delight you; a fixed routine soon bores you."},
+            {8, 7, "3. Travel and change delight you; the same old round soon bores you."},
             {8, 9, "4. Trade and talk are your gifts, and so is striking a fair bargain."},
             {8, 11, "5. You make friends easily, with people of every sort."},
             {8, 13, "6. Restlessness is the weak spot: you may begin more than you finish."},
@@ -135,7 +135,7 @@ const std::vector<Block> gene_text = {
             {10, 16, "7. Monday and Sunday are your days: begin what matters on them."},
             {10, 18, "8. Trust your dreams and first feelings; they are often right."},
             {10, 20, "9. Show means little to you, and you give freely to those in need."},
-            {10, 22, "10. Time alone is no hardship: it is where your ideas are born."},
+            {10, 22, "10. Solitude is no hardship: it is where your ideas are born."},
         },
     }},
 

@@ -15,7 +15,7 @@ const std::vector<Block> mar_text = {
         {10, 3, "1. In marriage you like to lead, and you often take the first step."},
         {10, 5, "2. You need a partner who admires you and is not shy to say so."},
         {10, 7, "3. Loyalty and warmth are what you bring to a home."},
-        {10, 9, "4. A home tends to run best when two people steer it together."},
+        {10, 9, "4. A home runs best with two at the wheel."},
         // The continuation stands after an empty row, on purpose, so the
         // first line ends its sentence before the gap.
         {10, 11, "5. A gentle partner who is proud of you tends to suit you best."},
@@ -29,7 +29,7 @@ const std::vector<Block> mar_text = {
         {10, 7, "3.  Romance lives for you in small moments more than grand ones."},
         {10, 9, "4.  Your moods change like the Moon, and a patient partner helps."},
         {10, 11, "5.  Quarrels hurt you; you would rather make peace than win."},
-        {10, 13, "6.  Big choices at home are best made together, talked over slowly."},
+        {10, 13, "6.  Big choices are best made together."},
         {10, 15, "7.  Beside a steady partner, your loving nature tends to flower."},
     }}},
     // 3, Jupiter: loyal and proud, expects respect.

@@ -50,7 +50,7 @@ const std::vector<Keyed> pec_date_f2 = {
         {8, 10, "1. The 11th gives you a tender heart and a strong intuition."},
         {8, 12, "2. It warns of hidden trials, some of them brought by other people."},
         {8, 14, "3. Your faith may be tested at times, and it often returns stronger."},
-        {8, 16, "4. Confide in people you know well, and trust your own feelings."},
+        {8, 16, "4. Confide only in people you know well."},
     }},
     {20, {
         {8, 10, "1. Sensitivity and care are the marks of your birthday, the 20th."},
@@ -80,14 +80,14 @@ const std::vector<Keyed> pec_date_f3 = {
         {8, 15, "   lean too hard, for your own hopes need your strength as well."},
     }},
     {21, {
-        {8, 12, "1. Hard work and steady discipline mark a birthday on the 21st."},
+        {8, 12, "1. The 21st favours hard work and discipline, and you have both."},
         {8, 14, "2. Called the crown, it stands for victory after long effort."},
         {8, 16, "3. You like order and respect, and you give both in good measure."},
     }},
     {30, {
         {8, 10, "1. The 30th hands you a thinker's mind and care in your work."},
         {8, 12, "2. Step by step you reason a matter out, and your conclusions hold."},
-        {8, 14, "3. Ideas are a joy, and your mind often runs ahead of the crowd."},
+        {8, 14, "3. Your mind often runs ahead of the crowd."},
         {8, 16, "4. Now and then you leave company behind for some hours alone,"},
         {8, 17, "   and come back to it with a clearer view of things."},
     }},
@@ -129,7 +129,7 @@ const std::vector<Keyed> pec_date_f5 = {
     }},
     {14, {
         {8, 10, "1. Lively, clever and always on the move: so runs the 14th."},
-        {8, 12, "2. Dealings with all sorts of people and business come easily."},
+        {8, 12, "2. You deal easily with every kind of person and business."},
         {8, 14, "3. Travel and fresh ground suit you; sameness wears you down."},
         {8, 16, "4. Quick thinking and a ready tongue win people over."},
         {8, 18, "5. Tradition warns against speculation: leave games of chance alone."},
@@ -138,7 +138,7 @@ const std::vector<Keyed> pec_date_f5 = {
     }},
     {23, {
         {8, 11, "1. The 23rd is cheerful, quick and versatile, and so are you."},
-        {8, 13, "2. Known as the royal star of the lion, it is said to favour success."},
+        {8, 13, "2. Tradition names it the lion's royal star, said to favour success."},
         {8, 15, "3. Help often comes from people above you, at work and elsewhere,"},
         {8, 16, "   and a word from the right person can open a door when it matters."},
     }},
@@ -151,17 +151,17 @@ const std::vector<Keyed> pec_date_f6 = {
         {8, 11, "   full of the people you love and easy laughter."},
         {8, 13, "2. Music, colour and design: the arts are a home for your gifts."},
         {8, 15, "3. There is a pull about you that others feel before you speak."},
-        {8, 17, "4. Peace at home matters more to you than winning an argument."},
+        {8, 17, "4. You would rather keep the peace at home than win an argument."},
     }},
     {15, {
         {8, 12, "1. Affection flows easily from you, a gift of the 15th."},
         {8, 14, "2. Its gifts are charm and persuasion; your words can work magic."},
-        {8, 16, "3. Others like to give to you, and kindness comes back to you freely."},
+        {8, 16, "3. Kindness you give tends to come back to you."},
     }},
     {24, {
         {8, 11, "1. Born on the 24th, you are tender-hearted and true to your family."},
         {8, 12, "   A warm, peaceful home means more to you than almost anything."},
-        {8, 14, "2. Tradition links it with love, money and help from people of rank."},
+        {8, 14, "2. Tradition links it with love, money and favour from the powerful."},
         {8, 16, "3. Artistic and kind, you are quick to mend a quarrel."},
     }},
 };
@@ -224,7 +224,7 @@ const std::vector<Keyed> pec_date_f9 = {
     }},
     {27, {
         {8, 12, "1. Spirit, courage and a wish for action come with the 27th."},
-        {8, 14, "2. Its old name is the sceptre, a sign of command."},
+        {8, 14, "2. Tradition calls it the sceptre, a sign of command."},
         {8, 16, "3. An inventive mind keeps your plans from staying on paper for long."},
     }},
 };
