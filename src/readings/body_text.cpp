@@ -55,7 +55,7 @@ const std::vector<Block> body_text = {
             {10, 5, "2. The skin is listed too, as a place where trouble tends to show."},
             {10, 7, "3. Moderate working hours are the old advice."},
             {10, 9, "4. Beetroot, cherries and apples are the foods named first."},
-            {10, 11, "5. Pomegranate, pineapple and nuts are said to belong there too."},
+            {10, 11, "5. Pomegranate, pineapple and nuts are named next."},
             {10, 13, "6. If a complaint lasts, see a doctor; no reading can replace one."},
         },
     }},
@@ -91,7 +91,7 @@ const std::vector<Block> body_text = {
         {
             {10, 3, "1. Throat, nose and lungs are the parts tradition links with Venus."},
             {10, 5, "2. Later in life the heart is said to ask for an easier pace."},
-            {10, 7, "3. Beans, figs, melons and apples are counted as its foods,"},
+            {10, 7, "3. Beans, figs, melons and apples are named as its foods,"},
             {10, 8, "   and spinach is counted among its greens."},
             {10, 10, "4. Open air and walking are advised above all."},
             {10, 12, "5. If a complaint lasts, see a doctor;"},

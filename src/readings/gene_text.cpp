@@ -77,7 +77,7 @@ const std::vector<Block> gene_text = {
             {10, 12, "5. Authority suits you, and those in charge come to trust you."},
             {10, 14, "6. You rise by merit, one earned step at a time."},
             {10, 16, "7. Friends find you generous, and you are first to help them."},
-            {10, 18, "8. You are proud, and with reason; only let pride bend at home."},
+            {10, 18, "8. You are proud, and with reason; at home, let pride give way."},
         },
     }},
 

@@ -38,7 +38,7 @@ const std::vector<TwoBox> ldate_text = {
     // 2, Moon.
     {
         {
-            {10, 3, "1. Of any month, 7, 16 and 25 are the favourable dates."},
+            {10, 3, "1. Three dates of any month are favourable: 7, 16 and 25."},
             {10, 5, "2. Date 25 is said to be the strongest of them."},
             {10, 7, "3. Dates 1, 10, 19 and 28 are lucky as well."},
             {10, 9, "4. Important occasions are best planned for 2, 11, 20 and 29."},
@@ -64,8 +64,8 @@ const std::vector<TwoBox> ldate_text = {
         {
             {10, 3, "1. Dates 1, 10, 19 and 28 of any month are favourable,"},
             {15, 4, "though tradition says a victory won on 28 does not last."},
-            {10, 6, "2. Important things tend to happen without effort on 4, 13, 22, 31;"},
-            {15, 7, "let them come, and take care not to step forward then."},
+            {10, 6, "2. On 4, 13, 22 and 31 important things happen without effort;"},
+            {15, 7, "let them unfold, and take care not to step forward then."},
         },
         {
             {10, 14, "1. Unfavourable dates are 8, 17 and 26."},

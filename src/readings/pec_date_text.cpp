@@ -23,12 +23,12 @@ const std::vector<Keyed> pec_date_f1 = {
     {10, {
         {8, 10, "1. Confident and inventive, you were born on the 10th."},
         {8, 12, "2. Its old name is the wheel of fortune, and your own will turns it."},
-        {8, 14, "3. Honour and good faith matter to you, and people repay them."},
+        {8, 14, "3. Honour and good faith matter to you, and they earn you trust."},
         {8, 16, "4. Ups and downs may come, yet you climb back by your own effort."},
     }},
     {19, {
         {8, 12, "1. A bright, assured and sunny nature is the gift of the 19th."},
-        {8, 14, "2. Tradition calls the day the prince of heaven, linked with esteem."},
+        {8, 14, "2. Tradition calls it the prince of heaven, a sign of esteem and joy."},
     }},
     {28, {
         {8, 10, "1. Drive and independence mark a birthday on the 28th."},
@@ -54,7 +54,7 @@ const std::vector<Keyed> pec_date_f2 = {
     }},
     {20, {
         {8, 10, "1. Sensitivity and care are the marks of your birthday, the 20th."},
-        {8, 12, "2. Known as the awakening, it holds a new aim somewhere on your road."},
+        {8, 12, "2. Its old name is the awakening: a new aim waits down your road."},
         {8, 14, "3. You may hesitate long, yet when the call comes at last"},
         {8, 15, "   you answer it with your whole heart and do not look back."},
     }},
@@ -69,7 +69,7 @@ const std::vector<Keyed> pec_date_f2 = {
 // Jupiter: duty, order and merit.
 const std::vector<Keyed> pec_date_f3 = {
     {3, {
-        {8, 12, "1. On the 3rd a wish is born to see things done properly."},
+        {8, 12, "1. Things done properly and in order: that is the wish of the 3rd."},
         {8, 14, "2. Your promises are kept, and people come to count on them."},
         {8, 16, "3. Good manners and a sense of fairness win you friends everywhere."},
     }},
@@ -96,7 +96,7 @@ const std::vector<Keyed> pec_date_f3 = {
 // Uranus: the other side of things.
 const std::vector<Keyed> pec_date_f4 = {
     {4, {
-        {8, 12, "1. Born on the 4th, you turn a question over to look at its back."},
+        {8, 12, "1. Born on the 4th, you turn every question over before you answer."},
         {8, 14, "2. A rule has to make sense to you before you will keep it."},
         {8, 16, "3. Fashion and custom matter little; you would rather be yourself."},
     }},
@@ -155,7 +155,7 @@ const std::vector<Keyed> pec_date_f6 = {
     }},
     {15, {
         {8, 12, "1. Affection flows easily from you, a gift of the 15th."},
-        {8, 14, "2. Its gifts are charm and persuasion; your words can work magic."},
+        {8, 14, "2. Tradition gives it persuasion: your words can work magic."},
         {8, 16, "3. Kindness you give tends to come back to you."},
     }},
     {24, {
@@ -176,13 +176,13 @@ const std::vector<Keyed> pec_date_f7 = {
     }},
     {16, {
         {8, 12, "1. The 16th makes you private and reflective."},
-        {8, 14, "2. It is the tower struck, and tradition warns of sudden turns."},
+        {8, 14, "2. In tradition it is the tower struck, a warning of sudden turns."},
         {8, 16, "3. Plan with care, and when an inner voice says wait, wait."},
     }},
     {25, {
         {8, 12, "1. Deep thought and a mystical streak belong to the 25th."},
         {8, 14, "2. Hard times make you stronger, and experience is your best teacher."},
-        {8, 16, "3. You need time alone, and often find it near water or abroad."},
+        {8, 16, "3. Water and distant places give you the room you need."},
     }},
 };
 
