@@ -75,7 +75,7 @@ const std::vector<Block> body_text = {
     // 5, Mercury: nerves and sleep; roots, oats and hazelnuts.
     {{
         {
-            {10, 3, "1. Mercury's people are said to feel strain first in their nerves."},
+            {10, 3, "1. Under Mercury, strain is said to show first in the nerves."},
             {10, 5, "2. Sleepless nights tend to come when the mind races at bedtime."},
             {10, 7, "3. Rest is the old advice, and recovery is said to be quick."},
             {10, 9, "4. Carrots, parsnips and oats are listed as the foods of Mercury."},
@@ -115,7 +115,7 @@ const std::vector<Block> body_text = {
     {{
         {
             {10, 3, "1. Saturn is linked with the liver and the bile."},
-            {10, 5, "2. Rheumatism is said to trouble Saturn's people."},
+            {10, 5, "2. Rheumatism is said to trouble this number."},
             {10, 7, "3. Headaches and the teeth are on the old list as well."},
             {10, 9, "4. Spinach, celery and carrots are Saturn's foods, and plain"},
             {10, 10, "   vegetarian meals are the kind tradition recommends."},

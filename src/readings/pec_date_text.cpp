@@ -196,7 +196,7 @@ const std::vector<Keyed> pec_date_f8 = {
     {17, {
         {8, 10, "1. People find you steady and hard to discourage, a mark of the 17th."},
         {8, 12, "2. In the old lore it is the star. What you build with patience"},
-        {8, 13, "   can keep your name alive long after the work itself is done."},
+        {8, 13, "   can keep your name alive when the work is long finished."},
         {8, 15, "3. Loyal and deep in feeling, you rarely let either show."},
         {8, 17, "4. Peace and love tend to grow in your life as the years go on."},
     }},
