@@ -188,4 +188,36 @@ TEST(BodyText, EveryPointIsToldAsTradition) {
     }
 }
 
+// The tendencies and foods tradition gives each number, in the reading's own
+// words (the fruit of the date palm, so "dates" never reads as days).
+TEST(BodyText, EachBlockCarriesItsNumbersTendenciesAndFoods) {
+    const std::vector<std::vector<std::string_view>> facts = {
+        {"heart", "blood", "eyes", "overwork", "oranges", "lemons", "date palm", "raisins",
+         "honey", "saffron", "barley", "sunlight", "rest"},
+        {"digestion", "stomach", "mood", "cabbage", "lettuce", "cucumber", "melon", "calm",
+         "fresh air"},
+        {"nerves", "skin", "beetroot", "cherries", "apples", "pomegranate", "pineapple", "nuts",
+         "moderate working hours"},
+        {"hard to put a name to", "anaemia", "headaches", "back", "spinach", "sage", "greens",
+         "rich food", "stimulants"},
+        {"strain", "nerves", "sleepless", "carrots", "parsnips", "oats", "hazelnuts", "rest"},
+        {"throat", "nose", "lungs", "heart", "beans", "figs", "melons", "apples", "spinach",
+         "open air", "walking"},
+        {"delicate constitution", "skin", "perspire", "worry", "apples", "grape juice", "lettuce",
+         "cucumber", "mushrooms"},
+        {"liver", "bile", "rheumatism", "headaches", "teeth", "spinach", "celery", "carrots",
+         "vegetarian"},
+        {"fevers", "inflammations", "accidents", "cuts", "onions", "garlic", "leeks", "tomatoes",
+         "ginger", "rhubarb", "alcohol", "rich food"},
+    };
+    for (int key = 1; key <= 9; ++key) {
+        std::string all;
+        for (const Page& page : block_for(key).pages)
+            for (const Line& l : page) all += std::string(text_checks::wording(l.text)) + " ";
+        EXPECT_TRUE(text_checks::has_words(all, facts.at(static_cast<std::size_t>(key - 1))))
+            << "key " << key;
+        EXPECT_EQ(text_checks::lower(all).find("dates"), std::string::npos) << "key " << key;
+    }
+}
+
 }  // namespace
