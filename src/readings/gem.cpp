@@ -3,21 +3,12 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "readings/readings.h"
+#include "readings/stones.h"
 #include "screen/kit.h"
 
-namespace {
+namespace readings {
 
-struct Stones {
-    const char* stone;
-    const char* stone2;  // second screen line, or null
-    int stone_attr;
-    const char* metal;
-    int metal_attr;
-    // What the report gets: the list, a second line where there is one, the metal.
-    const char* report_stone;
-    const char* report_stone2;
-    const char* report_metal;
-};
+namespace {
 
 const Stones by_number[9] = {
     {" RUBY, YELLO SAPPHIRE, OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
@@ -62,9 +53,18 @@ const Stones by_name[9] = {
      " CARNNET, CARNOLENE, RED OPAL.", nullptr, "\n\t\t\t      Metal- GOLD."},
 };
 
-const Stones* row_of(const Stones (&table)[9], short key) {
+const Stones* row_of(const Stones (&table)[9], int key) {
     return key >= 1 && key <= 9 ? &table[key - 1] : nullptr;
 }
+
+}  // namespace
+
+const Stones* stones_for_number(int birth_number) { return row_of(by_number, birth_number); }
+const Stones* stones_for_name(int name_number) { return row_of(by_name, name_number); }
+
+}  // namespace readings
+
+namespace {
 
 void show(short col, short row, const char* text, int attr) {
     con::textattr(attr);
@@ -95,14 +95,14 @@ void gem(short no, short nn1) {
     printxy(28, 14, "----------------------");
 
     to_report("\n\n\tStone for Number    :");
-    if (const Stones* s = row_of(by_number, no)) {
+    if (const readings::Stones* s = readings::stones_for_number(no)) {
         show(27, 10, s->stone, s->stone_attr);
         to_report(s->report_stone);
         show(27, 11, s->metal, s->metal_attr);
         to_report(s->report_metal);
     }
     to_report("\n\n\tStone for Name      :");
-    if (const Stones* s = row_of(by_name, nn1)) {
+    if (const readings::Stones* s = readings::stones_for_name(nn1)) {
         show(27, 15, s->stone, s->stone_attr);
         to_report(s->report_stone);
         if (s->stone2) {
