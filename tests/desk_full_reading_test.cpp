@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/reading.h"
+#include "desk/full_reading.h"
 #include "readings/texts.h"
 #include "settings.h"
 

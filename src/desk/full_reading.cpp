@@ -1,7 +1,7 @@
 // The full reading: every reading of the menu for one customer, its points set
 // as paragraphs under a heading a reader can read, instead of the screen's
 // broken lines at fixed rows.
-#include "desk/reading.h"
+#include "desk/full_reading.h"
 
 #include <cctype>
 
