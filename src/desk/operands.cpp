@@ -49,17 +49,19 @@ bool people_of(const Command& c, Io& io, const std::vector<std::string>& operand
     return true;
 }
 
-std::string for_system(const Io& io, const Output& where, std::string_view text) {
+int deliver_text(const Command& c, Io& io, const Output& where, std::string_view text, const char* what,
+                 const char* copy_name) {
     bool shown = where.file.empty() && !where.print && io.out_is_terminal();
-    std::string_view end = shown ? "\n" : io.line_end();
+    std::string_view end = io.line_end();
     std::string s;
     s.reserve(text.size() + text.size() / 16);
     for (char ch : text) {
-        if (ch == '\n') s += end;
-        else if (ch == '\f' && shown) s += '\n';
+        if (shown) s += ch == '\f' ? '\n' : ch;
+        else if (ch == '\n') s += end;
         else s += ch;
     }
-    return s;
+    if (!shown) return deliver(c, io, where, s, what, copy_name);
+    return io.show(s) ? done : fail(c, io, "cannot write to standard output");
 }
 
 }  // namespace desk

@@ -26,9 +26,10 @@ bool people_of(const Command& c, Io& io, const std::vector<std::string>& operand
 // Whether an operand is a date rather than a word of a name.
 bool is_date(std::string_view operand);
 
-// A text of "\n" line breaks put for where it goes: a file, the printer or a pipe
-// get the system's own line ends and keep their form feeds; a terminal shows a
-// form feed as an empty line.
-std::string for_system(const Io& io, const Output& where, std::string_view text);
+// Delivers a text of "\n" line breaks as deliver does, put for where it goes: a
+// file, the printer or a pipe get the system's own line ends and keep the form
+// feeds; a terminal is shown the text as it is, a form feed as an empty line.
+int deliver_text(const Command& c, Io& io, const Output& where, std::string_view text, const char* what,
+                 const char* copy_name);
 
 }  // namespace desk

@@ -20,7 +20,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
     std::vector<Person> people;
     if (!people_of(self, io, a.operands, 1, people, status)) return status;
     std::string text = full_reading(people[0].customer);
-    return deliver(self, io, where, for_system(io, where, text), "reading", "Reading.txt");
+    return deliver_text(self, io, where, text, "reading", "Reading.txt");
 }
 
 }  // namespace
