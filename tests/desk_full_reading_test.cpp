@@ -185,6 +185,43 @@ TEST_P(FullReading, PrintsOnAnyPrinter) {
 
 INSTANTIATE_TEST_SUITE_P(Customers, FullReading, ::testing::ValuesIn(cases));
 
+// The report's stone lists and metals, as the report spells them, one line each.
+TEST(FullReading, NamesTheStonesAndMetalOfEveryNumber) {
+    const char* const by_birth[9][2] = {
+        {"RUBY, YELLO SAPPHIRE, OPAL.", "GOLD."},     {"PEARL, CAT'S EYE, TIGERSEYE.", "SILVER, PLATINUM."},
+        {"YELLOW SAFFAIRE.", "GOLD."},                {"BLUE SAPPHIRE(LIGHT), HERSONITE.", "GOLD."},
+        {"DIAMOND.", "SILVER, PLATINUM."},            {"EMARALD.", "SILVER."},
+        {"TIGER EYE, PEARL, CATSEYE.", "SILVER, PLATINUM."},
+        {"BLUE SAPPHIRE, BLUE PEARL, BLACK DIAMOND.", "GOLD."},
+        {"CORAL.", "GOLD."},
+    };
+    const char* const by_name[9][2] = {
+        {"SUN STONE.", "GOLD."},
+        {"JADE(WHITE, GREEN), MOONSTONE, OPAL.", "SILVER, PLATINUM."},
+        {"AMYLTHIEST, TOPAZ.", "GOLD."},
+        {"IOLITE, LAPIZLAZUDI, TARQUARSE, AQUAMARINE, BLACK-PEARL, OPAL.", "GOLD."},
+        {"ZIRCON, GREY OPAL.", "SILVER, PLATINUM."},
+        {"PEARL, PERIDOT, ONEX AQUAMARINE, ZADE, GREEN OPAL.", "SILVER."},
+        {"WHITE ZADE, OPAL, MOON STONE.", "SILVER, PLATINUM."},
+        {"LAPIZ, GRAY OPAL, LABRADORITE, AQUAMARINE.", "GOLD."},
+        {"CARNNET, CARNOLENE, RED OPAL.", "GOLD."},
+    };
+    for (int k = 1; k <= 9; ++k) {
+        // The name and the date are no matter to the stones: only the two numbers are.
+        desk::Customer c{"A", k, 1, 1999, k, k, k, k};
+        std::string last = sheets(desk::full_reading(c)).back();
+        std::string n = std::to_string(k);
+        EXPECT_NE(last.find("For the Birth Number, " + n + ":\n  Stones : " + by_birth[k - 1][0] +
+                            "\n  Metal  : " + by_birth[k - 1][1] + "\n"),
+                  std::string::npos)
+            << "Birth Number " << k;
+        EXPECT_NE(last.find("For the Name Number, " + n + ":\n  Stones : " + by_name[k - 1][0] +
+                            "\n  Metal  : " + by_name[k - 1][1] + "\n"),
+                  std::string::npos)
+            << "Name Number " << k;
+    }
+}
+
 TEST(FullReading, APointsLinesBecomeOneParagraph) {
     const Page page = {
         {10, 3, "1.  Two blanks after the label"},

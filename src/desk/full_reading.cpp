@@ -8,8 +8,8 @@
 #include "desk/plain.h"
 #include "numbers/numbers.h"
 #include "readings/frame.h"
-#include "readings/stones.h"
 #include "readings/texts.h"
+#include "report/content.h"
 #include "settings.h"
 
 namespace desk {
@@ -128,30 +128,28 @@ void summary(std::string& out, const Customer& c) {
     for (int i = 0; i < 8; ++i) out += "  " + num(i + 1) + ". " + titles[i] + "\n";
 }
 
-// The report's lists of stones without their line breaks and indents; the metal
-// without its label.
-std::string stone_list(const readings::Stones& s) {
-    std::string list = s.report_stone;
-    if (s.report_stone2) list += std::string(" ") + s.report_stone2;
-    return plain::squeeze(list);
-}
-
-std::string metal_of(const readings::Stones& s) {
-    std::string m = plain::squeeze(s.report_metal);
-    for (std::string_view label : {"Metal - ", "Metal- ", "Metal -", "Metal-"})
-        if (m.compare(0, label.size(), label) == 0) return plain::squeeze(m.substr(label.size()));
-    return m;
-}
-
-void stones(std::string& out, const std::string& whose, const readings::Stones* s) {
+// The stones and the metal of one block of the report's stones: the list as the
+// report spells it and the metal after its label, without the report's line
+// breaks and indents.
+void stones(std::string& out, const std::string& whose, std::string_view block) {
     out += "\n";
     plain::fill(out, "", whose);
-    if (!s) {
+    std::size_t metal = block.find("Metal");
+    if (metal == std::string_view::npos) {
         plain::fill(out, "  ", "Tradition names no stones for this number.");
         return;
     }
-    plain::fill(out, "  Stones : ", stone_list(*s));
-    plain::fill(out, "  Metal  : ", metal_of(*s));
+    std::string m = plain::squeeze(block.substr(metal + 5));
+    while (!m.empty() && (m[0] == '-' || m[0] == ' ')) m.erase(0, 1);
+    plain::fill(out, "  Stones : ", block.substr(0, metal));
+    plain::fill(out, "  Metal  : ", m);
+}
+
+// The text after the label that starts with `label`, up to `end`.
+std::string_view after_label(std::string_view text, std::string_view label, std::size_t end) {
+    std::size_t at = text.find(label);
+    if (at == std::string_view::npos || (at = text.find(':', at)) == std::string_view::npos || at > end) return {};
+    return text.substr(at + 1, end - at - 1);
 }
 
 void contact(std::string& out) {
@@ -235,8 +233,13 @@ std::string full_reading(const Customer& c) {
               "Tradition names no lucky or unlucky colours" + no_fate);
 
     sheet(out, c, titles[7], "Read by the Birth Number and by the Name Number.");
-    stones(out, "For the Birth Number, " + num(c.birth_number) + ":", readings::stones_for_number(c.birth_number));
-    stones(out, "For the Name Number, " + num(c.name_number) + ":", readings::stones_for_name(c.name_number));
+    report::Facts facts;
+    facts.birth_number = c.birth_number;
+    facts.name_number = c.name_number;
+    const std::string report = report::section(report::Section::stones, facts);
+    const std::size_t by_name = report.find("Stone for Name");
+    stones(out, "For the Birth Number, " + num(c.birth_number) + ":", after_label(report, "Stone for Number", by_name));
+    stones(out, "For the Name Number, " + num(c.name_number) + ":", after_label(report, "Stone for Name", report.size()));
 
     contact(out);
     return out;
