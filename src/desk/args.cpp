@@ -72,4 +72,18 @@ bool parse_args(const Command& c, Io& io, const std::vector<std::string>& args, 
     return true;
 }
 
+bool customer_of(const Command& c, Io& io, const std::string& name, const std::string& date, Customer& out,
+                 int& status) {
+    std::string refusal;
+    if (!check_name(name, refusal)) {
+        status = usage(c, io, "the name '" + platform::printable(name) + "': " + refusal);
+        return false;
+    }
+    if (!make_customer(name, date, out, refusal)) {
+        status = usage(c, io, "the date '" + platform::printable(date) + "': " + refusal);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace desk

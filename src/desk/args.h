@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desk/commands.h"
+#include "desk/customer.h"
 
 namespace desk {
 
@@ -32,5 +33,10 @@ struct Args {
 // twice); `status` then holds the exit status.
 bool parse_args(const Command& c, Io& io, const std::vector<std::string>& args, std::span<const Option> options,
                 Args& out, int& status);
+
+// The customer of a NAME and a DATE operand, refused as name entry and
+// birth-date entry refuse them: false after the usage message.
+bool customer_of(const Command& c, Io& io, const std::string& name, const std::string& date, Customer& out,
+                 int& status);
 
 }  // namespace desk
