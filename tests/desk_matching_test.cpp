@@ -116,8 +116,8 @@ TEST(NameBench, FriendlySpellingsComeFirstWithTheirLetters) {
         "BOB B 2 + O 7 + B 2 = 11 Name Number 2, unfavourable for the Birth Number 5.",
         "Refused spellings",
         "'O'NEIL' Refused: PLEASE GIVE ALPHABETS ONLY (character 2: ').",
-        "'...' Refused: the name holds no letter.",
-        "Refused: the name is longer than the 49 characters of the name field.",
+        "'...' Refused: holds no letter.",
+        "Refused: longer than the 49 characters of the name field.",
     };
     std::size_t at = 0;
     for (const char* part : in_order) {

@@ -113,15 +113,15 @@ TEST_F(PeopleCommands, RefusalsAndUsageErrorsSayWhatInOneLine) {
         {{"reading", "ASHA DEVI"}, "numerology reading: the date of birth of 'ASHA DEVI' is missing;"},
         {{"reading", "5-3-1980"}, "numerology reading: a name is needed before the date '5-3-1980';"},
         {{"reading", "ASHA", "5-3-1980", "RAVI", "12-8-1978"}, "more people than this subcommand takes"},
-        {{"reading", "ASHA2", "5-3-1980"}, "numerology reading: 'ASHA2': PLEASE GIVE ALPHABETS ONLY"},
-        {{"reading", "ASHA", "32-3-1980"}, "numerology reading: '32-3-1980': INVALID DATE"},
-        {{"reading", "ASHA", "5/3/1980"}, "numerology reading: '5/3/1980': INVALID DATE"},
+        {{"reading", "ASHA2", "5-3-1980"}, "numerology reading: the name 'ASHA2': PLEASE GIVE ALPHABETS ONLY"},
+        {{"reading", "ASHA", "32-3-1980"}, "numerology reading: the date '32-3-1980': INVALID DATE"},
+        {{"reading", "ASHA", "5/3/1980"}, "numerology reading: the date '5/3/1980': INVALID DATE"},
         {{"reading", "--bogus", "ASHA", "5-3-1980"}, "numerology reading: unknown option '--bogus'"},
         {{"reading", "-o", "x", "--print", "ASHA", "5-3-1980"}, "-o and --print do not go together"},
         {{"match", "ASHA", "5-3-1980"}, "numerology match: two names, each with its date of birth, are needed"},
         {{"names", "ASHA", "5-3-1980"}, "numerology names: the date of birth comes first, then the spellings"},
         {{"names", "5-3-1980"}, "numerology names: at least one spelling is needed after the date"},
-        {{"names", "5-13-1980", "ASHA"}, "numerology names: '5-13-1980': INVALID DATE"},
+        {{"names", "5-13-1980", "ASHA"}, "numerology names: the date '5-13-1980': INVALID DATE"},
     };
     for (const Case& c : cases) {
         io = FakeIo();
