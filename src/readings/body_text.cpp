@@ -63,7 +63,7 @@ const std::vector<Block> body_text = {
     // 4, Uranus (Rahu): complaints hard to name, head and back; greens.
     {{
         {
-            {10, 3, "1. Ailments that are hard to put a name to are linked with Rahu."},
+            {10, 3, "1. Ailments that are hard to put a name to are linked with Uranus."},
             {10, 5, "2. Anaemia, headaches and an aching back are said to occur as well."},
             {10, 7, "3. Spinach, sage and leafy greens are the foods given to it."},
             {10, 9, "4. The old advice is to go easy on rich food and on stimulants."},

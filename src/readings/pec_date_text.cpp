@@ -1,10 +1,12 @@
 // Birth-date characteristics: one family per Birth Number, one block per day of
 // the month. Lines stand at column 8 on the rows the birth-date screen expects;
-// a day of 10 or more reads its root through the shade of its own compound,
-// told in words, never by a bare numeral. Every block names its day, as an
-// ordinal, somewhere in its first point and speaks to the reader as "you".
-// The warnings the general reading gives a number (temper, pride, loneliness,
-// late reward) are not made again here, as the same customer reads both.
+// a day of 10 or more reads its root through the rulers of its two figures,
+// named, never by a bare numeral. The meanings of the compounds belong to the
+// name reading, which the same customer reads beside this one, so no day
+// repeats them. Every block names its day, as an ordinal, somewhere in its
+// first point and speaks to the reader as "you". The warnings the general
+// reading gives a number (temper, pride, loneliness, late reward) are not
+// made again here either.
 #include "readings/texts.h"
 
 namespace readings {
@@ -22,18 +24,18 @@ const std::vector<Keyed> pec_date_f1 = {
     }},
     {10, {
         {8, 10, "1. Confident and inventive, you were born on the 10th."},
-        {8, 12, "2. Its old name is the wheel of fortune, and your own will turns it."},
-        {8, 14, "3. Honour and good faith matter to you, and they earn you trust."},
+        {8, 12, "2. You have the Sun's drive in full, with nothing to soften it."},
+        {8, 14, "3. You make your own chances, and fresh starts delight you."},
         {8, 16, "4. Ups and downs may come, yet you climb back by your own effort."},
     }},
     {19, {
-        {8, 12, "1. A bright, assured and sunny nature is the gift of the 19th."},
-        {8, 14, "2. Tradition calls it the prince of heaven, a sign of esteem and joy."},
+        {8, 12, "1. The 19th joins the Sun's confidence to the courage of Mars."},
+        {8, 14, "2. Bright and warm, you win people over, and you rarely give up."},
     }},
     {28, {
         {8, 10, "1. Drive and independence mark a birthday on the 28th."},
-        {8, 12, "2. The day is one of contradictions: what you gain through others"},
-        {8, 13, "   can be lost through them too, so give your trust with care."},
+        {8, 12, "2. The Moon and Saturn share its figures, so you are kinder than"},
+        {8, 13, "   you look, and quick to notice when someone needs a hand."},
         {8, 15, "3. Like the Sun rising each morning, you can begin afresh,"},
         {8, 16, "   and after a setback you stand up with your courage whole."},
     }},
@@ -47,22 +49,22 @@ const std::vector<Keyed> pec_date_f2 = {
         {8, 16, "3. A born peacemaker, you find it hard to choose between two paths."},
     }},
     {11, {
-        {8, 10, "1. The 11th gives you a tender heart and a strong intuition."},
-        {8, 12, "2. It warns of hidden trials, some of them brought by other people."},
-        {8, 14, "3. Your faith may be tested at times, and it often returns stronger."},
-        {8, 16, "4. Confide only in people you know well."},
+        {8, 10, "1. The 11th doubles the Sun's figure, yet adds up to the gentle Moon."},
+        {8, 12, "2. You are tender and intuitive, yet stronger than people expect."},
+        {8, 14, "3. When others hesitate, an inner certainty often keeps you steady."},
+        {8, 16, "4. A hunch of yours is worth listening to."},
     }},
     {20, {
         {8, 10, "1. Sensitivity and care are the marks of your birthday, the 20th."},
-        {8, 12, "2. Its old name is the awakening: a new aim waits down your road."},
-        {8, 14, "3. You may hesitate long, yet when the call comes at last"},
-        {8, 15, "   you answer it with your whole heart and do not look back."},
+        {8, 12, "2. The Moon's figure stands alone in it, and feeling guides you."},
+        {8, 14, "3. You may hesitate long, yet when the moment comes at last"},
+        {8, 15, "   you act with your whole heart and do not look back."},
     }},
     {29, {
         {8, 10, "1. Imagination and romance come with a birthday on the 29th."},
-        {8, 12, "2. Uncertain spells may come, and not every friend proves reliable."},
-        {8, 14, "3. Love may test you more than once, yet your heart stays true,"},
-        {8, 15, "   and beside a steady partner it finds its peace at last."},
+        {8, 12, "2. The Moon's softness meets the fire of Mars, so moods can swing."},
+        {8, 14, "3. Love matters greatly to you, and your heart stays true"},
+        {8, 15, "   through changes that would shake a lighter one."},
     }},
 };
 
@@ -75,21 +77,21 @@ const std::vector<Keyed> pec_date_f3 = {
     }},
     {12, {
         {8, 10, "1. The 12th makes you conscientious, with a liking for order."},
-        {8, 12, "2. Tradition links this day with sacrifice for the plans of others."},
+        {8, 12, "2. Its two figures join the Sun's will and the Moon's tact."},
         {8, 14, "3. People admire how much you carry for them, but do not let them"},
         {8, 15, "   lean too hard, for your own hopes need your strength as well."},
     }},
     {21, {
         {8, 12, "1. The 21st favours hard work and discipline, and you have both."},
-        {8, 14, "2. Called the crown, it stands for victory after long effort."},
+        {8, 14, "2. Moon and Sun share the day, so you lead gently and listen well."},
         {8, 16, "3. You like order and respect, and you give both in good measure."},
     }},
     {30, {
         {8, 10, "1. The 30th hands you a thinker's mind and care in your work."},
-        {8, 12, "2. Step by step you reason a matter out, and your conclusions hold."},
-        {8, 14, "3. Your mind often runs ahead of the crowd."},
-        {8, 16, "4. Now and then you leave company behind for some hours alone,"},
-        {8, 17, "   and come back to it with a clearer view of things."},
+        {8, 12, "2. Jupiter's figure stands alone in it, so duty and order come first."},
+        {8, 14, "3. A job worth doing, you do properly, even when no one is looking."},
+        {8, 16, "4. Those in charge soon notice your care, and trust follows,"},
+        {8, 17, "   though you would rather earn it than be handed it."},
     }},
 };
 
@@ -102,19 +104,19 @@ const std::vector<Keyed> pec_date_f4 = {
     }},
     {13, {
         {8, 10, "1. Unconventional and full of surprises: that is the 13th."},
-        {8, 12, "2. Change follows you, and you often turn upheaval to good account."},
-        {8, 14, "3. Tradition sees no bad luck in the day, only renewal and power."},
+        {8, 12, "2. The Sun's will and Jupiter's order meet in it: you plan boldly."},
+        {8, 14, "3. Rules that make no sense do not hold you for long."},
         {8, 16, "4. Good at organising, you still like to work on your own."},
     }},
     {22, {
         {8, 10, "1. An unusual outlook and a kind heart come with the 22nd."},
         {8, 12, "2. You form views of your own and rarely borrow anyone else's."},
-        {8, 14, "3. Tradition warns of illusion: kind people like you can be misled."},
-        {8, 16, "4. Test a fine promise well, and ask for proof before relying on it."},
+        {8, 14, "3. The Moon's figure, twice over, makes you gentler than you seem."},
+        {8, 16, "4. In a quarrel you are often the one who makes the peace."},
     }},
     {31, {
         {8, 12, "1. Your birthday, the 31st, brings an original, self-reliant mind."},
-        {8, 14, "2. You follow your own road, even if you must walk it alone."},
+        {8, 14, "2. You like to finish what you start, and you start a great deal."},
         {8, 16, "3. You organise well, and your few friends stay for years."},
     }},
 };
@@ -129,18 +131,18 @@ const std::vector<Keyed> pec_date_f5 = {
     }},
     {14, {
         {8, 10, "1. Lively, clever and always on the move: so runs the 14th."},
-        {8, 12, "2. You deal easily with every kind of person and business."},
+        {8, 12, "2. Its figures add the Sun's drive and a taste for the unusual."},
         {8, 14, "3. Travel and fresh ground suit you; sameness wears you down."},
         {8, 16, "4. Quick thinking and a ready tongue win people over."},
-        {8, 18, "5. Tradition warns against speculation: leave games of chance alone."},
-        {8, 20, "6. Take extra care on journeys, and look twice before you leap."},
+        {8, 18, "5. You can turn your hand to almost anything, and often do."},
+        {8, 20, "6. Plans change fast with you, so tell others when they do."},
         {8, 22, "7. A busy mind is glad of an hour's rest each day."},
     }},
     {23, {
         {8, 11, "1. The 23rd is cheerful, quick and versatile, and so are you."},
-        {8, 13, "2. Tradition names it the lion's royal star, said to favour success."},
-        {8, 15, "3. Help often comes from people above you, at work and elsewhere,"},
-        {8, 16, "   and a word from the right person can open a door when it matters."},
+        {8, 13, "2. Behind the wit stand the Moon's charm and Jupiter's sense of duty."},
+        {8, 15, "3. At ease with all kinds of people, you learn something from each;"},
+        {8, 16, "   variety keeps you bright, while routine dulls you."},
     }},
 };
 
@@ -155,13 +157,13 @@ const std::vector<Keyed> pec_date_f6 = {
     }},
     {15, {
         {8, 12, "1. Affection flows easily from you, a gift of the 15th."},
-        {8, 14, "2. Tradition gives it persuasion: your words can work magic."},
+        {8, 14, "2. Sun and Mercury stand in its figures: warmth, and a quick tongue."},
         {8, 16, "3. Kindness you give tends to come back to you."},
     }},
     {24, {
         {8, 11, "1. Born on the 24th, you are tender-hearted and true to your family."},
         {8, 12, "   A warm, peaceful home means more to you than almost anything."},
-        {8, 14, "2. Tradition links it with love, money and favour from the powerful."},
+        {8, 14, "2. Gentle as you are, you keep opinions of your own."},
         {8, 16, "3. Artistic and kind, you are quick to mend a quarrel."},
     }},
 };
@@ -176,12 +178,12 @@ const std::vector<Keyed> pec_date_f7 = {
     }},
     {16, {
         {8, 12, "1. The 16th makes you private and reflective."},
-        {8, 14, "2. In tradition it is the tower struck, a warning of sudden turns."},
-        {8, 16, "3. Plan with care, and when an inner voice says wait, wait."},
+        {8, 14, "2. The Sun and Venus in its figures put warmth behind the reserve."},
+        {8, 16, "3. You think a long time before you speak, and then speak well."},
     }},
     {25, {
         {8, 12, "1. Deep thought and a mystical streak belong to the 25th."},
-        {8, 14, "2. Hard times make you stronger, and experience is your best teacher."},
+        {8, 14, "2. From the Moon and Mercury come imagination and a quick mind."},
         {8, 16, "3. Water and distant places give you the room you need."},
     }},
 };
@@ -195,17 +197,17 @@ const std::vector<Keyed> pec_date_f8 = {
     }},
     {17, {
         {8, 10, "1. People find you steady and hard to discourage, a mark of the 17th."},
-        {8, 12, "2. In the old lore it is the star. What you build with patience"},
-        {8, 13, "   can keep your name alive when the work is long finished."},
-        {8, 15, "3. Loyal and deep in feeling, you rarely let either show."},
-        {8, 17, "4. Peace and love tend to grow in your life as the years go on."},
+        {8, 12, "2. Its figures join the Sun's drive to Neptune's depth, and both"},
+        {8, 13, "   come to rest in Saturn's patience."},
+        {8, 15, "3. Serious work suits you, and you like to see it finished well."},
+        {8, 17, "4. You keep in touch with old friends for years."},
     }},
     {26, {
         {8, 10, "1. Born on the 26th, you are earnest, patient and strong of will."},
         {8, 11, "   Heavy work holds no fear for you, and you see it through."},
-        {8, 13, "2. The day carries a warning about partners: choose them slowly."},
-        {8, 15, "3. Speculation is the other risk: leave quick gains from chance"},
-        {8, 16, "   alone, and put your trust in steady work instead."},
+        {8, 13, "2. The Moon and Venus in it make your heart softer than it looks."},
+        {8, 15, "3. Home and family mean a great deal, and you work hard to give"},
+        {8, 16, "   them a settled, comfortable life."},
     }},
 };
 
@@ -219,12 +221,12 @@ const std::vector<Keyed> pec_date_f9 = {
     }},
     {18, {
         {8, 12, "1. Bold and tireless, you were born on the 18th, and seldom give up."},
-        {8, 14, "2. Tradition links the day with worldly struggle and family quarrels."},
-        {8, 16, "3. It also warns of deceit, so test fair words before you trust them."},
+        {8, 14, "2. Behind your courage stand the Sun's will and Saturn's persistence."},
+        {8, 16, "3. You protect those weaker than you, and they know it."},
     }},
     {27, {
         {8, 12, "1. Spirit, courage and a wish for action come with the 27th."},
-        {8, 14, "2. Tradition calls it the sceptre, a sign of command."},
+        {8, 14, "2. The Moon and Neptune lend you a dreamer's imagination."},
         {8, 16, "3. An inventive mind keeps your plans from staying on paper for long."},
     }},
 };
