@@ -34,7 +34,7 @@ const std::vector<Block> mar_text = {
     }}},
     // 3, Jupiter: loyal and proud, expects respect.
     {{{
-        {10, 5, "1. Loyal in marriage, you take your part in the home seriously."},
+        {10, 5, "1. You take your part in a marriage seriously, and you stay loyal."},
         {10, 8, "2. You expect respect from the one you marry, and give it in full."},
         {10, 11, "3. An orderly home suits you, and your generosity keeps it warm."},
     }}},
@@ -72,7 +72,7 @@ const std::vector<Block> mar_text = {
     }}},
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{
-        {10, 4, "1. Deeply loyal in marriage, you may say little of what you feel."},
+        {10, 4, "1. Loyal to the core, you may say little of what you feel."},
         {10, 7, "2. Your love shows in what you do far more than in what you say."},
         {10, 10, "3. A patient partner, who lets love grow at its own pace, is best."},
         {10, 13, "4. Such a marriage tends to grow richer with the years."},
