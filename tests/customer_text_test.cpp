@@ -145,4 +145,42 @@ TEST(CustomerText, PointsSplitAtLabelsAndMeetAsCustomersDo) {
     EXPECT_TRUE(meet(day17, day17));
 }
 
+// The first words of each block of a reading, lower case, as many as asked.
+std::vector<std::string> openings(const std::vector<Point>& points, const std::string& reading,
+                                  std::size_t count) {
+    std::vector<std::string> out;
+    int block = -1;
+    for (const Point& p : points) {
+        if (p.reading != reading || p.block == block) continue;
+        block = p.block;
+        std::string first;
+        for (std::size_t i = 0; i < count && i < p.words.size(); ++i)
+            first += (i ? " " : "") + p.words[i];
+        out.push_back(first);
+    }
+    return out;
+}
+
+// No formula opens a reading: the first two words of a block are shared by at
+// most a third of its blocks, and every block speaks to the customer as "you"
+// rather than of "people of this number" or "people born on" a day.
+TEST(CustomerText, BlocksOpenInTheirOwnWordsAndSpeakToTheReader) {
+    const std::vector<Point> points = every_point();
+    for (const char* reading : {"general", "body", "marriage", "birth day"}) {
+        SCOPED_TRACE(reading);
+        const std::vector<std::string> firsts = openings(points, reading, 2);
+        ASSERT_GE(firsts.size(), 9u);
+        std::map<std::string, std::size_t> count;
+        for (const std::string& f : firsts) ++count[f];
+        for (const auto& [words, n] : count) EXPECT_LE(n * 3, firsts.size()) << "\"" << words << "\"";
+    }
+    for (const Point& p : points) {
+        if (p.reading == "name total") continue;
+        std::string text;
+        for (const std::string& w : p.words) text += w + " ";
+        for (const char* third : {"people of this number", "people born on", "those born on"})
+            EXPECT_EQ(text.find(third), std::string::npos) << p.where;
+    }
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ const std::vector<Block> gene_text = {
             {10, 14, "6. Giving orders suits you better than taking them, and you do best"},
             {10, 15, "   where you are free to act on your own judgement."},
             {10, 17, "7. Those who follow your lead find you generous and kind,"},
-            {10, 18, "   and, though you may not say so, admiration pleases you."},
+            {10, 18, "   and you enjoy a word of admiration more than you admit."},
         },
         {
             {10, 3, "8. Sunday and Monday are the days for your new beginnings."},
