@@ -37,7 +37,8 @@ const std::vector<TwoBox> colour_text = {
             {10, 19, "2. Avoid them in clothes and in the paint on your walls."},
         },
     },
-    // 3, Jupiter. Only the second unlucky line stands at column 8.
+    // 3, Jupiter. Only the second unlucky line stands at column 8. Light Blue
+    // is lucky and Dark Blue is not, so the unlucky box says which is which.
     {
         {
             {10, 4, "1. Lucky: Orange, Rose, Reddish tints, Light Blue, Yellow and Red."},
@@ -45,7 +46,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours."},
-            {8, 19, "2. You are advised to avoid them, in your rooms as in your clothes."},
+            {8, 19, "2. You are advised to avoid them. Light Blue, a pale shade, is lucky."},
         },
     },
     // 4, Uranus. Blue is the colour; stripes are how it is worn.
@@ -96,22 +97,22 @@ const std::vector<TwoBox> colour_text = {
         },
     },
     // 8, Saturn. Deep Green is lucky, so the deep colours to avoid are the
-    // others, and the unlucky box excepts it by name; Blue serves the hours
-    // spent alone.
+    // others, and the unlucky box excepts it by name; a soft Blue serves the
+    // hours spent alone.
     {
         {
             {10, 4, "1. Yellow and Deep Green are lucky colours."},
-            {10, 7, "2. Blue is good too when you are alone, for rest, study or thought."},
+            {10, 7, "2. A soft Blue is good for hours alone, for rest, study or thought."},
         },
         {
             {10, 16, "1. Black, Brown, Red and other deep colours are unlucky."},
             {10, 19, "2. Avoid them, above all in clothes. Deep Green is the exception."},
         },
     },
-    // 9, Mars.
+    // 9, Mars. Light colours are unlucky, so the lucky Blue is a deep one.
     {
         {
-            {10, 4, "1. Red, Dark Red and Blue are your lucky colours."},
+            {10, 4, "1. Red, Dark Red and a deep, full Blue are your lucky colours."},
             {10, 7, "2. Clothes that are red-bordered are said to bring luck as well."},
         },
         {
