@@ -116,7 +116,7 @@ const std::vector<Keyed> pec_date_f4 = {
     }},
     {31, {
         {8, 12, "1. Your birthday, the 31st, brings an original, self-reliant mind."},
-        {8, 14, "2. You like to finish what you start, and you start a great deal."},
+        {8, 14, "2. Plans of your own keep you busy, and you see most of them through."},
         {8, 16, "3. You organise well, and your few friends stay for years."},
     }},
 };
