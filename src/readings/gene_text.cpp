@@ -23,7 +23,7 @@ const std::vector<Block> gene_text = {
             {10, 14, "6. Giving orders suits you better than taking them, and you do best"},
             {10, 15, "   where you are free to act on your own judgement."},
             {10, 17, "7. Those who follow your lead find you generous and kind,"},
-            {10, 18, "   and you enjoy a word of admiration more than you admit."},
+            {10, 18, "   and their thanks mean more to you than you admit."},
         },
         {
             {10, 3, "8. Sunday and Monday are the days for your new beginnings."},
@@ -113,7 +113,7 @@ const std::vector<Block> gene_text = {
     // 6, Venus: love, home, beauty and harmony.
     {{
         {
-            {10, 3, "1. Love and home are the heart of your life; family comes first."},
+            {10, 3, "1. Love is the centre of your life, and your family comes first."},
             {10, 5, "2. You have a fine eye for beauty and a love of music and art."},
             {10, 7, "3. People warm to you quickly, for your charm needs no effort."},
             {10, 9, "4. Harmony matters, and you give a good deal to keep the peace."},
@@ -161,7 +161,7 @@ const std::vector<Block> gene_text = {
             {10, 3, "1. Brave and full of energy, you meet life head on."},
             {10, 5, "2. A fighter at heart, you take the lead when trouble comes."},
             {10, 7, "3. Your temper can flare quickly; let it cool before you act."},
-            {10, 9, "4. Anger passes as fast as it comes, and you bear no grudge."},
+            {10, 9, "4. Hard work tires you less than waiting does."},
             {10, 11, "5. In friendship you are loyal to the end."},
             {10, 13, "6. Tuesday is your day, and Thursday and Friday also favour you."},
             {10, 15, "7. Impulse moves you first; a moment's thought makes it wiser."},

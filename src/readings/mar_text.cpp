@@ -43,7 +43,7 @@ const std::vector<Block> mar_text = {
         {10, 3, "1. Faithful in marriage, you may still keep ways that seem unusual"},
         {10, 4, "   to others, for you live by your own ideas rather than by custom."},
         {10, 7, "2. What you need most is understanding: a partner who lets your"},
-        {10, 8, "   views be, and enjoys your habit of seeing the other side."},
+        {10, 8, "   views be, and enjoys the way you question what others accept."},
         {10, 11, "3. You work hard for your home, and as you open up to few people,"},
         {10, 12, "   your partner often becomes your closest friend as well."},
         {10, 15, "4. New plans come to you suddenly; shared early, they become"},
@@ -53,7 +53,7 @@ const std::vector<Block> mar_text = {
     {{{
         {10, 4, "1. Charming, lively and full of fun, you fill a home with laughter."},
         {10, 7, "2. Restless by nature, you need variety and change in married life."},
-        {10, 10, "3. Travel and new interests shared with a partner keep love fresh;"},
+        {10, 10, "3. New places and interests shared with a partner keep love fresh;"},
         {10, 11, "   a dull routine tires you sooner than it tires most people."},
         {10, 14, "4. You are happiest with a patient partner who gives you room."},
     }}},
@@ -73,14 +73,14 @@ const std::vector<Block> mar_text = {
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{
         {10, 4, "1. Loyal to the core, you may say little of what you feel."},
-        {10, 7, "2. Your love shows in what you do far more than in what you say."},
+        {10, 7, "2. Your love shows in deeds: a meal cooked, a task done unasked."},
         {10, 10, "3. A patient partner, who lets love grow at its own pace, is best."},
         {10, 13, "4. Such a marriage tends to grow richer with the years."},
     }}},
     // 9, Mars: passionate and protective, quick to quarrel and to forgive.
     {{{
         {10, 4, "1. Passionate in love, you stand up for your partner come what may."},
-        {10, 7, "2. Quarrels flare fast in your home and are forgiven just as fast."},
+        {10, 7, "2. You quarrel quickly, and you forgive just as quickly."},
         {10, 10, "3. A partner who can match your energy is a joy to you."},
     }}},
 };
