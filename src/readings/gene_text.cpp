@@ -113,7 +113,7 @@ const std::vector<Block> gene_text = {
     // 6, Venus: love, home, beauty and harmony.
     {{
         {
-            {10, 3, "1. Love comes first with you, and your family close behind it."},
+            {10, 3, "1. You live for love, and for the family around you."},
             {10, 5, "2. You have a fine eye for beauty and a love of music and art."},
             {10, 7, "3. People warm to you quickly, for your charm needs no effort."},
             {10, 9, "4. Harmony matters, and you give a good deal to keep the peace."},
