@@ -68,7 +68,7 @@ const std::vector<KeyFacts> facts = {
      {{{"Orange", "Rose", "Reddish", "Light Blue", "Yellow", "Red"}, {"lucky"}},
       {{"Lotus"}, {"very lucky"}}},
      {{{"Dark Blue", "Black", "Deep Green"}, {"unlucky"}},
-      {{"Light Blue"}, {"advised", "avoid", "pale"}}}},
+      {{"Light Blue"}, {"advised", "avoid", "stays lucky"}}}},
     {4,
      {{{"Light Blue", "Blue"}, {"stripes", "lucky"}},
       {{"Light Blue"}, {"peace"}},

@@ -46,7 +46,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours."},
-            {8, 19, "2. You are advised to avoid them. Light Blue, a pale shade, is lucky."},
+            {8, 19, "2. You are advised to avoid them, though Light Blue stays lucky."},
         },
     },
     // 4, Uranus. Blue is the colour; stripes are how it is worn.
