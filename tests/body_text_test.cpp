@@ -130,7 +130,8 @@ TEST(BodyText, WordingMakesNoMedicalPromise) {
     const std::set<std::string> promises = {
         "cure", "cures", "cured", "heal", "heals", "healed", "healing", "guarantee",
         "guarantees", "guaranteed", "prevent", "prevents", "remedy", "remedies",
-        "medicine", "medicines", "treatment", "never", "always",
+        "medicine", "medicines", "treatment", "never", "always", "restore",
+        "restores", "will",
     };
     for (int key = 1; key <= 9; ++key) {
         for (const Page& page : block_for(key).pages) {
@@ -148,6 +149,74 @@ TEST(BodyText, WordingMakesNoMedicalPromise) {
                 }
             }
         }
+    }
+}
+
+// Every health point but the doctor's note says whose word it is: tradition's,
+// not the reading's ("is said to", "tradition links", "the old advice").
+TEST(BodyText, EveryPointIsToldAsTradition) {
+    const std::set<std::string> hedges = {
+        "said", "tend", "tends", "thought", "tradition", "linked", "advice", "advised",
+        "named", "listed", "counted", "given", "gives", "lists", "old", "lore",
+        "recommends", "favours",
+    };
+    for (int key = 1; key <= 9; ++key) {
+        std::vector<std::string> points;
+        for (const Page& page : block_for(key).pages)
+            for (const Line& l : page) {
+                std::string_view s = l.text;
+                s.remove_prefix(text_checks::leading_blanks(s));
+                const bool first = !s.empty() && std::isdigit(static_cast<unsigned char>(s[0]));
+                if (first || points.empty()) points.emplace_back();
+                points.back() += " " + text_checks::lower(s) + " ";
+            }
+        ASSERT_FALSE(points.empty());
+        points.pop_back();  // the doctor's note, checked above
+        for (const std::string& p : points) {
+            bool hedged = false;
+            std::string word;
+            for (char ch : p) {
+                if (std::isalpha(static_cast<unsigned char>(ch))) {
+                    word += ch;
+                    continue;
+                }
+                hedged = hedged || hedges.count(word) > 0;
+                word.clear();
+            }
+            EXPECT_TRUE(hedged) << "key " << key << ":" << p;
+        }
+    }
+}
+
+// The tendencies and foods tradition gives each number, in the reading's own
+// words (the fruit of the date palm, so "dates" never reads as days).
+TEST(BodyText, EachBlockCarriesItsNumbersTendenciesAndFoods) {
+    const std::vector<std::vector<std::string_view>> facts = {
+        {"heart", "blood", "eyes", "overwork", "oranges", "lemons", "date palm", "raisins",
+         "honey", "saffron", "barley", "sunlight", "rest"},
+        {"digestion", "stomach", "mood", "cabbage", "lettuce", "cucumber", "melon", "calm",
+         "fresh air"},
+        {"nerves", "skin", "beetroot", "cherries", "apples", "pomegranate", "pineapple", "nuts",
+         "moderate working hours"},
+        {"hard to put a name to", "anaemia", "headaches", "back", "spinach", "sage", "greens",
+         "rich food", "stimulants"},
+        {"strain", "nerves", "sleepless", "carrots", "parsnips", "oats", "hazelnuts", "rest"},
+        {"throat", "nose", "lungs", "heart", "beans", "figs", "melons", "apples", "spinach",
+         "open air", "walking"},
+        {"delicate constitution", "skin", "perspire", "worry", "apples", "grape juice", "lettuce",
+         "cucumber", "mushrooms"},
+        {"liver", "bile", "rheumatism", "headaches", "teeth", "spinach", "celery", "carrots",
+         "vegetarian"},
+        {"fevers", "inflammations", "accidents", "cuts", "onions", "garlic", "leeks", "tomatoes",
+         "ginger", "rhubarb", "alcohol", "rich food"},
+    };
+    for (int key = 1; key <= 9; ++key) {
+        std::string all;
+        for (const Page& page : block_for(key).pages)
+            for (const Line& l : page) all += std::string(text_checks::wording(l.text)) + " ";
+        EXPECT_TRUE(text_checks::has_words(all, facts.at(static_cast<std::size_t>(key - 1))))
+            << "key " << key;
+        EXPECT_EQ(text_checks::lower(all).find("dates"), std::string::npos) << "key " << key;
     }
 }
 

@@ -2,7 +2,9 @@
 // and indents of both lists, and the colours each point must name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,7 +68,7 @@ const std::vector<KeyFacts> facts = {
      {{{"Orange", "Rose", "Reddish", "Light Blue", "Yellow", "Red"}, {"lucky"}},
       {{"Lotus"}, {"very lucky"}}},
      {{{"Dark Blue", "Black", "Deep Green"}, {"unlucky"}},
-      {{}, {"advised", "avoid"}}}},
+      {{"Light Blue"}, {"advised", "avoid", "stays lucky"}}}},
     {4,
      {{{"Light Blue", "Blue"}, {"stripes", "lucky"}},
       {{"Light Blue"}, {"peace"}},
@@ -91,7 +93,7 @@ const std::vector<KeyFacts> facts = {
      {{{"Yellow", "Deep Green"}, {"lucky"}},
       {{"Blue"}, {"alone"}}},
      {{{"Black", "Brown", "Red"}, {"other deep colours", "unlucky"}},
-      {{}, {"avoid"}}}},
+      {{"Deep Green"}, {"avoid", "exception"}}}},
     {9,
      {{{"Red", "Dark Red", "Blue"}, {"lucky"}},
       {{}, {"red-bordered", "clothes"}}},
@@ -159,8 +161,9 @@ TEST(ColourText, PointsNameExactlyTheirColoursInOrder) {
 }
 
 // The unlucky box may warn of shades in general ("other deep colours"); a named
-// colour of that shade in the lucky box above must then be excepted in so many
-// words, or the screen calls one colour both lucky and unlucky.
+// colour of that shade in the lucky box above must then be named below as the
+// exception, in the same words, or the screen calls one colour both lucky and
+// unlucky.
 TEST(ColourText, GeneralShadesToAvoidLeaveOutTheLuckyOnes) {
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> shades = {
         {"deep colours", {"Deep ", "Dark "}},
@@ -174,15 +177,28 @@ TEST(ColourText, GeneralShadesToAvoidLeaveOutTheLuckyOnes) {
         const std::string low = text_checks::lower(unlucky);
         for (const auto& [general, prefixes] : shades) {
             if (low.find(general) == std::string::npos) continue;
+            const std::vector<std::string> below = colours_in(unlucky);
             for (const std::string& colour : colours_in(lucky))
                 for (std::string_view prefix : prefixes)
                     if (colour.rfind(prefix, 0) == 0) {
-                        EXPECT_NE(low.find("except " + text_checks::lower(colour.substr(prefix.size()))),
-                                  std::string::npos)
+                        EXPECT_NE(std::find(below.begin(), below.end(), colour), below.end())
                             << colour << " is lucky, yet \"" << unlucky << "\"";
+                        EXPECT_NE(low.find("except"), std::string::npos) << unlucky;
                     }
         }
     }
+}
+
+// A colour is written as the reading names it, capitals included: a bare
+// "green" beside "Deep Green" reads as another colour. Lower-case colour words
+// may only describe (a red-bordered cloth), joined to the word they describe.
+TEST(ColourText, ColourNamesAreNeverWrittenInLowerCase) {
+    const std::regex bare(R"((^|[^-\w])(yellow|blue|black|brown|green|white|red|orange|rose|ash)([^-\w]|$))");
+    for (int key = 1; key <= 9; ++key)
+        text_checks::each_list(readings::colour_text, key, [&](const readings::Page& lines, bool) {
+            for (const readings::Line& l : lines)
+                EXPECT_FALSE(std::regex_search(std::string(l.text), bare)) << l.text;
+        });
 }
 
 TEST(ColourText, TextIsPrintableAsciiAndNoLineIsCopied) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ const std::vector<KeyFacts> facts = {
     {1,
      {{{1, 10, 19, 28}, {"lucky"}},
       {{28}, {"not", "last"}},
-      {{1}, {"date + month + year = 1", "success"}},
+      {{1}, {"full date adds up to", "success"}},
       {{4, 13, 22, 31}, {"important"}},
       {{}, {}},
       {{}, {}}},
@@ -64,19 +65,19 @@ const std::vector<KeyFacts> facts = {
       {{}, {"journey"}},
       {{26}, {"worst"}},
       {{17}, {}},
-      {{8}, {"date + month + year = 8", "unfavourable"}}}},
+      {{8}, {"full date", "adds up to", "avoid"}}}},
     {2,
      {{{7, 16, 25}, {"favourable"}},
       {{25}, {"strongest"}},
       {{1, 10, 19, 28}, {"lucky"}},
       {{2, 11, 20, 29}, {"important occasions"}}},
      {{{8, 9, 18, 26}, {"unfavourable"}},
-      {{8, 9}, {"date + month + year = 8 or 9", "unfavourable"}}}},
+      {{8, 9}, {"full date", "adds up to", "avoid"}}}},
     {3,
      {{{3, 9, 12, 18, 21, 27, 30}, {"favourable"}},
       {{3, 9}, {"important occasions", "marriage"}}},
      {{{6, 15, 24}, {"unfavourable"}},
-      {{6}, {"date + month + year = 6", "unfavourable"}}}},
+      {{6}, {"full date", "adds up to", "avoid"}}}},
     {4,
      {{{1, 10, 19, 28, 28}, {"favourable", "victory", "not last"}},
       {{4, 13, 22, 31}, {"important", "without effort", "not to step forward"}}},
@@ -151,15 +152,32 @@ TEST(LdateText, PointsCarryExactlyTheirDatesAndSense) {
     text_checks::check_all_facts(readings::ldate_text, layout, facts, dates);
 }
 
-// A customer adding 1 + 1 + 2024 gets 2026: every list that states a sum also
-// says, in its own box, that the digits are added one by one.
+// A customer adding 1 + 1 + 2024 gets 2026: every list that rests on the sum
+// of a full date also says, in its own box, that the digits are added one by one.
 TEST(LdateText, EveryListWithASumSaysHowToAddIt) {
     for (int key = 1; key <= 9; ++key)
         text_checks::each_list(readings::ldate_text, key, [](const readings::Page& lines, bool) {
             std::string all;
             for (const readings::Line& l : lines) all += text_checks::lower(l.text) + " ";
-            if (all.find("date + month + year =") == std::string::npos) return;
+            if (all.find("adds up to") == std::string::npos) return;
             EXPECT_NE(all.find("digit"), std::string::npos) << all;
+        });
+}
+
+// One form for the same thing across the reading: dates as figures, never
+// ordinals; "of any month", never "of every month"; and a sum is never the
+// subject of a sentence ("Date + Month + Year = 8 is ...").
+TEST(LdateText, TermsKeepOneForm) {
+    const std::regex ordinal(R"(\d(st|nd|rd|th)\b)");
+    for (int key = 1; key <= 9; ++key)
+        text_checks::each_list(readings::ldate_text, key, [&](const readings::Page& lines, bool) {
+            for (const readings::Line& l : lines) {
+                const std::string text(l.text);
+                const std::string low = text_checks::lower(text);
+                EXPECT_FALSE(std::regex_search(text, ordinal)) << text;
+                EXPECT_EQ(low.find("every month"), std::string::npos) << text;
+                EXPECT_EQ(low.find(" = "), std::string::npos) << text;
+            }
         });
 }
 

@@ -1,127 +1,127 @@
-// Body, disease and food: one block per Fate Number. Each block opens by
-// naming what tradition links with the number, and every health statement
-// keeps that hedge: these are tendencies told of the number, not findings.
-// The last point of every block is the same doctor's note, word for word, so
-// no reader takes the lore for medical advice. Lines stand at column 10 on the
-// rows the body screen expects.
+// Body, disease and food: one block per Fate Number. Every point says what
+// tradition tells of the number, as tradition ("is said to", "is linked with",
+// "the old advice"), never as a finding or a cure. The last point of every
+// block is the same doctor's note, word for word, so no reader takes the lore
+// for medical advice. Lines stand at column 10 on the rows the body screen
+// expects.
 #include "readings/texts.h"
 
 namespace readings {
 
 const std::string_view doctor_note =
-    "Lasting complaints need a doctor; this goes beside, not instead.";
+    "If a complaint lasts, see a doctor; no reading can replace one.";
 
 const std::vector<Block> body_text = {
     // 1, Sun: heart, circulation and eyes; sunlight, citrus and honey.
     {{
         {
-            {10, 3, "1. Tradition links this number with the heart and the circulation."},
-            {10, 5, "2. The eyes are said to be the Sun's as well; rest them often."},
-            {10, 7, "3. Tradition warns most of overwork, for strain can build unseen."},
-            {10, 9, "4. Sunlight and hours out of doors lift the spirits and the energy."},
-            {10, 11, "5. Regular sleep and real breaks in the day keep strength up."},
-            {10, 13, "6. Oranges and lemons come first among the fruits for this number."},
-            {10, 15, "7. Dates, raisins and honey belong to it too, taken in moderation."},
+            {10, 3, "1. The Sun is said to govern the heart and the flow of the blood."},
+            {10, 5, "2. Tradition gives it the eyes as well."},
+            {10, 7, "3. Overwork is the danger most often named for this number."},
+            {10, 9, "4. Sunlight is thought to suit you best of all."},
+            {10, 11, "5. Rest counts as much as effort, and regular sleep is advised."},
+            {10, 13, "6. Oranges and lemons head the fruits that old lists give the Sun."},
+            {10, 15, "7. Raisins, honey and the fruit of the date palm are listed too."},
         },
         // Labels stand right-aligned under the two-digit one on this page.
         {
-            {10, 3, " 8. Saffron is the Sun's spice and barley its grain, and both have"},
-            {10, 4, "    a good place in the kitchen all through the year."},
-            {10, 6, " 9. A walk in the open air and a calm end to the day do you good."},
-            {10, 8, "10. Lasting complaints need a doctor;"},
-            {10, 9, "    this goes beside, not instead."},
+            {10, 3, " 8. Saffron is named as the Sun's spice and barley as its grain,"},
+            {10, 4, "    and both are said to belong in the kitchen all year round."},
+            {10, 6, " 9. A calm end to the day is the habit tradition prizes most."},
+            {10, 8, "10. If a complaint lasts, see a doctor;"},
+            {10, 9, "    no reading can replace one."},
         },
     }},
 
     // 2, Moon: stomach and digestion, moods; cool, watery foods.
     {{
         {
-            {10, 3, "1. Tradition links this number with the stomach and the digestion."},
-            {10, 5, "2. Moods and health are said to move together for this number."},
-            {10, 7, "3. Worry is said to upset the appetite, so eat calmly and slowly."},
-            {10, 9, "4. Cabbage and lettuce are good foods for this number."},
-            {10, 11, "5. Cucumber and melon belong to the Moon, above all in summer."},
-            {10, 13, "6. Calm surroundings and fresh air bring you back to yourself."},
-            {10, 15, "7. Simple meals at regular hours and a walk by water settle you."},
-            {10, 17, "8. Lasting complaints need a doctor;"},
-            {10, 18, "   this goes beside, not instead."},
+            {10, 3, "1. The Moon is said to rule the digestion, the stomach above all."},
+            {10, 5, "2. Mood and health tend to rise and fall together."},
+            {10, 7, "3. Worry is said to spoil the appetite, so take meals slowly."},
+            {10, 9, "4. Tradition gives the Moon cabbage and lettuce."},
+            {10, 11, "5. Cucumber and melon are counted with them, above all in summer."},
+            {10, 13, "6. Calm surroundings and fresh air are thought to help most."},
+            {10, 15, "7. Tradition favours meals at regular hours and walks near water."},
+            {10, 17, "8. If a complaint lasts, see a doctor;"},
+            {10, 18, "   no reading can replace one."},
         },
     }},
 
     // 3, Jupiter: nerves under strain, the skin; fruit and nuts.
     {{
         {
-            {10, 3, "1. Tradition links this number with nerves strained by overwork."},
-            {10, 5, "2. Skin complaints are also said to come with Jupiter's number."},
-            {10, 7, "3. Moderate working hours keep the mind cheerful and steady."},
-            {10, 9, "4. Beetroot, cherries and apples deserve a place in your diet."},
-            {10, 11, "5. Pomegranate, pineapple and a handful of nuts belong there too."},
-            {10, 13, "6. Lasting complaints need a doctor; this goes beside, not instead."},
+            {10, 3, "1. Strain on the nerves is what tradition notes first for Jupiter."},
+            {10, 5, "2. The skin is listed too, as a place where trouble tends to show."},
+            {10, 7, "3. Moderate working hours are the old advice."},
+            {10, 9, "4. Beetroot, cherries and apples are the foods named first."},
+            {10, 11, "5. Pomegranate, pineapple and nuts are named next."},
+            {10, 13, "6. If a complaint lasts, see a doctor; no reading can replace one."},
         },
     }},
 
     // 4, Uranus (Rahu): complaints hard to name, head and back; greens.
     {{
         {
-            {10, 3, "1. Tradition links this number with complaints hard to name."},
-            {10, 5, "2. Tiredness, anaemia, headaches and back trouble are listed too."},
-            {10, 7, "3. Spinach, sage and other greens are the foods of this number."},
-            {10, 9, "4. Go easy on rich meals, strong coffee, tea and other stimulants."},
-            {10, 11, "5. Lasting complaints need a doctor;"},
-            {10, 12, "   this goes beside, not instead."},
+            {10, 3, "1. Ailments that are hard to put a name to are linked with Uranus."},
+            {10, 5, "2. Anaemia, headaches and an aching back are said to occur as well."},
+            {10, 7, "3. Spinach, sage and leafy greens are the foods given to it."},
+            {10, 9, "4. The old advice is to go easy on rich food and on stimulants."},
+            {10, 11, "5. If a complaint lasts, see a doctor;"},
+            {10, 12, "   no reading can replace one."},
         },
     }},
 
     // 5, Mercury: nerves and sleep; roots, oats and hazelnuts.
     {{
         {
-            {10, 3, "1. Tradition links this number with the nerves and nervous strain."},
-            {10, 5, "2. A busy mind can keep you awake; a quiet hour before bed helps."},
-            {10, 7, "3. With rest and quiet, recovery is said to come quickly."},
-            {10, 9, "4. Carrots, parsnips and oats are foods long linked with Mercury."},
-            // An empty row stands inside this point.
-            {10, 11, "   Hazelnuts join them, and a handful makes a good light snack."},
-            {10, 13, "5. Change and travel are welcome, but keep regular hours for sleep."},
-            {10, 15, "6. Lasting complaints need a doctor; this goes beside, not instead."},
+            {10, 3, "1. Under Mercury, strain is said to show first in the nerves."},
+            {10, 5, "2. Sleepless nights tend to come when the mind races at bedtime."},
+            {10, 7, "3. Rest is the old advice, and recovery is said to be quick."},
+            {10, 9, "4. Carrots, parsnips and oats are listed as the foods of Mercury."},
+            // An empty row stands inside this point, so its first line ends a sentence.
+            {10, 11, "   Hazelnuts are named too, a small handful at a time."},
+            {10, 13, "5. Change suits you, yet fixed hours of sleep are thought to help."},
+            {10, 15, "6. If a complaint lasts, see a doctor; no reading can replace one."},
         },
     }},
 
     // 6, Venus: throat, nose and lungs, later the heart; beans and fruit.
     {{
         {
-            {10, 3, "1. Tradition links this number with the throat, nose and lungs."},
-            {10, 5, "2. Later in life the heart is said to need care; keep an easy pace."},
-            {10, 7, "3. Beans, figs, melons and apples are good foods for Venus, and"},
-            {10, 8, "   spinach has a place on the table as well."},
-            {10, 10, "4. Walking in the open air is the habit Venus favours most."},
-            {10, 12, "5. Lasting complaints need a doctor;"},
-            {10, 13, "   this goes beside, not instead."},
+            {10, 3, "1. Throat, nose and lungs are the parts tradition links with Venus."},
+            {10, 5, "2. Later in life the heart is said to ask for an easier pace."},
+            {10, 7, "3. Beans, figs, melons and apples are named as its foods,"},
+            {10, 8, "   and spinach is counted among its greens."},
+            {10, 10, "4. Open air and walking are advised above all."},
+            {10, 12, "5. If a complaint lasts, see a doctor;"},
+            {10, 13, "   no reading can replace one."},
         },
     }},
 
     // 7, Neptune (Ketu): a delicate frame, the skin, worry; light food.
     {{
         {
-            {10, 3, "1. Tradition links this number with a delicate constitution."},
-            {10, 5, "2. The skin is said to be sensitive and quick to perspire."},
-            {10, 7, "3. Worry is said to tire you more than work; share your troubles."},
-            {10, 9, "4. Apples, lettuce and cucumber are among the foods of Neptune."},
-            {10, 11, "5. Grape juice and mushrooms belong to this number too."},
-            {10, 13, "6. Lasting complaints need a doctor; this goes beside, not instead."},
+            {10, 3, "1. A delicate constitution is the mark of this number in old lore."},
+            {10, 5, "2. The skin is said to be sensitive, and quick to perspire."},
+            {10, 7, "3. Worry tends to tire you more than work does; share your cares."},
+            {10, 9, "4. Apples, lettuce and cucumber are named as foods of Neptune."},
+            {10, 11, "5. Grape juice and mushrooms are listed with them."},
+            {10, 13, "6. If a complaint lasts, see a doctor; no reading can replace one."},
         },
     }},
 
     // 8, Saturn: liver, joints, head and teeth; plain vegetarian food.
     {{
         {
-            {10, 3, "1. Tradition links this number with the liver and the bile."},
-            {10, 5, "2. Stiff joints and rheumatism are tendencies given to Saturn."},
-            {10, 7, "3. Headaches and trouble with the teeth are listed for it as well."},
-            {10, 9, "4. Spinach, celery and carrots belong to this number,"},
-            {10, 10, "   and plain vegetarian meals are said to serve it best of all."},
-            {10, 12, "5. Warmth, regular habits and early nights help; keep out of damp."},
-            {10, 14, "6. Worries carried alone weigh double; a quiet talk lightens them."},
-            {10, 16, "7. Lasting complaints need a doctor; this goes beside, not instead."},
+            {10, 3, "1. Saturn is linked with the liver and the bile."},
+            {10, 5, "2. Rheumatism is said to trouble this number."},
+            {10, 7, "3. Headaches and the teeth are on the old list as well."},
+            {10, 9, "4. Spinach, celery and carrots are Saturn's foods, and plain"},
+            {10, 10, "   vegetarian meals are the kind tradition recommends."},
+            {10, 12, "5. Warmth and regular habits are thought to help; damp does not."},
+            {10, 14, "6. Worries kept to yourself tend to grow, so talk them over."},
+            {10, 16, "7. If a complaint lasts, see a doctor; no reading can replace one."},
         },
     }},
 
@@ -129,14 +129,14 @@ const std::vector<Block> body_text = {
     // This block has no point 1: it starts at point 2.
     {{
         {
-            {10, 3, "2. Tradition links this number with fevers and with inflammations."},
-            {10, 5, "3. Haste is said to bring accidents and cuts; take time with tools."},
-            {10, 7, "4. Onions, garlic and leeks are the foods of Mars."},
-            {10, 9, "5. Tomatoes, ginger and rhubarb are counted among them as well."},
-            {10, 11, "6. Go easy on alcohol and rich food; Mars is said to take them ill."},
-            {10, 13, "7. Energy runs high, and regular exercise puts it to good use."},
-            {10, 15, "8. After a hard day, cool water and an early night restore you."},
-            {10, 17, "9. Lasting complaints need a doctor; this goes beside, not instead."},
+            {10, 3, "2. Fevers and inflammations are the ailments linked with Mars."},
+            {10, 5, "3. Haste is said to invite cuts and accidents, so work with care."},
+            {10, 7, "4. Onions, garlic and leeks are counted as the foods of Mars."},
+            {10, 9, "5. Tomatoes, ginger and rhubarb are named with them."},
+            {10, 11, "6. Tradition warns against alcohol and rich food."},
+            {10, 13, "7. Energy runs high, and exercise is said to be its best outlet."},
+            {10, 15, "8. After a hard day, an early night is the old advice."},
+            {10, 17, "9. If a complaint lasts, see a doctor; no reading can replace one."},
         },
     }},
 };

@@ -1,9 +1,12 @@
 // Lucky and unlucky colours by Fate Number, on one screen: lucky lines inside
 // the upper box (rows 1 to 11), unlucky lines inside the lower box (rows 13 to
-// 23). Colour names are capitalised; "light colours" and "deep colours" in
-// lower case speak of shades in general, and words that only describe a named
-// colour (the pink of the lotus) stay in lower case too. What is worn is
-// spoken of as clothes, for every reader alike.
+// 23). Colour names are capitalised, shade and all ("Deep Green", never a bare
+// "green" beside it); "light colours" and "deep colours" in lower case speak of
+// shades in general, and words that only describe a named colour (the pink of
+// the lotus, a red border) stay in lower case too. A shade belongs to its
+// colour, so no screen calls a colour lucky and one of its shades unlucky
+// without saying which is which. What is worn is spoken of as clothes, for
+// every reader alike.
 #include "readings/texts.h"
 
 namespace readings {
@@ -12,45 +15,46 @@ const std::vector<TwoBox> colour_text = {
     // 1, Sun. Its unlucky lines stand two columns further left.
     {
         {
-            {10, 4, "1. Yellow (dark or light), Blue and Light Blue are lucky for you."},
-            {10, 7, "2. Of the three, Yellow is the most favourable for you."},
+            {10, 4, "1. Yellow (dark or light), Blue and Light Blue are lucky colours."},
+            {10, 7, "2. Of the three, Yellow is said to be the most favourable."},
         },
         {
-            {8, 16, "1. Black and Brown are unlucky colours for you."},
+            {8, 16, "1. Black and Brown are unlucky."},
             {8, 19, "2. Do not wear them at all, not even on the borders of your clothes."},
         },
     },
     // 2, Moon.
     {
         {
-            {10, 3, "1. Light Green is a very favourable colour for you."},
-            {10, 5, "2. Walls painted in this shade give you encouragement"},
-            {10, 6, "   and bring a gentle calm to your home."},
-            {10, 8, "3. Light Yellow and White bring improvement to your affairs."},
-            {10, 10, "4. Green clothes are good for you on the days that matter."},
+            {10, 3, "1. Light Green is a very favourable colour."},
+            {10, 5, "2. Walls painted in it are said to give encouragement"},
+            {10, 6, "   and to bring a gentle calm to a home."},
+            {10, 8, "3. Light Yellow and White bring improvement, tradition says."},
+            {10, 10, "4. Green clothes are good to wear on the days that matter."},
         },
         {
-            {10, 16, "1. Black, Red and Dark Blue are unlucky colours for you."},
-            {10, 19, "2. Avoid them in your clothes and in the paint on your walls."},
+            {10, 16, "1. Black, Red and Dark Blue are unlucky."},
+            {10, 19, "2. Avoid them in clothes and in the paint on your walls."},
         },
     },
-    // 3, Jupiter. Only the second unlucky line stands at column 8.
+    // 3, Jupiter. Only the second unlucky line stands at column 8. Light Blue
+    // is lucky and Dark Blue is not, so the unlucky box says which is which.
     {
         {
             {10, 4, "1. Lucky: Orange, Rose, Reddish tints, Light Blue, Yellow and Red."},
-            {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky for you."},
+            {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky."},
         },
         {
-            {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours for you."},
-            {8, 19, "2. You are advised to avoid them, in your rooms as in your clothes."},
+            {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours."},
+            {8, 19, "2. You are advised to avoid them, though Light Blue stays lucky."},
         },
     },
-    // 4, Uranus.
+    // 4, Uranus. Blue is the colour; stripes are how it is worn.
     {
         {
-            {10, 3, "1. Light Blue, or Blue stripes, are lucky colours for you."},
-            {10, 6, "2. Light Blue brings you peace of mind."},
-            {10, 9, "3. Yellow, too, is very lucky for you."},
+            {10, 3, "1. Light Blue is lucky, and so are clothes with stripes of Blue."},
+            {10, 6, "2. Light Blue is said to bring peace of mind."},
+            {10, 9, "3. Yellow, too, is very lucky."},
         },
         {
             {10, 16, "1. Black and Brown do not suit you."},
@@ -60,22 +64,23 @@ const std::vector<TwoBox> colour_text = {
     // 5, Mercury. The unlucky box holds one unnumbered line, set in by a blank.
     {
         {
-            {10, 4, "1. Ash, a soft pale grey, is a very lucky colour for you."},
-            {10, 7, "2. Silky clothes are good for you and suit your light, quick ways."},
+            {10, 4, "1. Ash, a soft pale grey, is a very lucky colour."},
+            {10, 7, "2. Silky clothes are good, and suit your light, quick ways."},
         },
         {
-            {10, 17, " Avoid deep colours; light and bright shades suit you better."},
+            {10, 17, " Avoid deep colours; pale and light shades suit you better."},
         },
     },
-    // 6, Venus.
+    // 6, Venus. The lucky colours are rich and strong, the unlucky ones pale,
+    // so the strong Red above and the pale Rose below do not clash.
     {
         {
-            {10, 4, "1. Deep Green and Deep Blue are lucky colours for you, and so are"},
-            {10, 5, "   other shades of Blue, Green and Red."},
+            {10, 4, "1. Deep Green and Deep Blue are lucky, and so are the other rich"},
+            {10, 5, "   shades of Blue and Green, and a strong, full Red."},
         },
         {
-            {10, 16, "1. White, Yellow and Rose are unlucky colours for you."},
-            {10, 19, "2. You would be well advised to avoid them in clothes and rooms."},
+            {10, 16, "1. White, Yellow and pale Rose are unlucky colours."},
+            {10, 19, "2. You would be well advised to avoid them in what you wear."},
         },
     },
     // 7, Neptune.
@@ -83,35 +88,36 @@ const std::vector<TwoBox> colour_text = {
         {
             {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky:"},
             {10, 4, "   calm, clear colours like the water you love."},
-            {10, 7, "2. In fact all light colours are good for you."},
+            {10, 7, "2. In fact, all light colours are good."},
         },
         {
-            {10, 15, "1. For you, all deep colours are unlucky."},
-            {10, 17, "2. The advice is to avoid them, at home and in everything you wear."},
+            {10, 15, "1. All deep colours are unlucky."},
+            {10, 17, "2. The advice is to avoid them, at home and in what you wear."},
             {10, 19, "3. Above all, keep clear of Dark Red and Black."},
         },
     },
     // 8, Saturn. Deep Green is lucky, so the deep colours to avoid are the
-    // others; Blue serves the hours spent alone.
+    // others, and the unlucky box excepts it by name; a soft Blue serves the
+    // hours spent alone.
     {
         {
-            {10, 4, "1. Yellow and Deep Green are lucky colours for you."},
-            {10, 7, "2. Blue is good too when you are alone, for rest, study or thought."},
+            {10, 4, "1. Yellow and Deep Green are lucky colours."},
+            {10, 7, "2. A soft Blue is good for hours alone, for rest, study or thought."},
         },
         {
-            {10, 16, "1. Unlucky: Black, Brown, Red and other deep colours except green."},
-            {10, 19, "2. It is best to avoid them, above all in your clothes."},
+            {10, 16, "1. Black, Brown, Red and other deep colours are unlucky."},
+            {10, 19, "2. Avoid them, above all in clothes. Deep Green is the exception."},
         },
     },
-    // 9, Mars.
+    // 9, Mars. Light colours are unlucky, so the lucky Blue is a deep one.
     {
         {
-            {10, 4, "1. Red, Dark Red and Blue are your lucky colours."},
-            {10, 7, "2. Clothes that are red-bordered bring you luck as well."},
+            {10, 4, "1. Red, Dark Red and a deep, full Blue are your lucky colours."},
+            {10, 7, "2. Clothes that are red-bordered are said to bring luck as well."},
         },
         {
-            {10, 16, "1. Light Green and other light colours are unlucky for you."},
-            {10, 19, "2. Old advice says to avoid them in clothes and in decoration."},
+            {10, 16, "1. Light Green and other light colours are unlucky."},
+            {10, 19, "2. Old advice is to avoid them, on your back and on your walls."},
         },
     },
 };

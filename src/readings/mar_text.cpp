@@ -1,7 +1,10 @@
 // Marriage life: one block per Name Number, each a single page at column 10.
 // The rows leave room for "OVER" on row 19, just above the box's bottom edge.
 // Name Numbers 1 and 2 keep one empty row between points; the rest keep two.
-// Every block speaks of a partner, never of a husband or a wife.
+// Every block speaks of a partner, never of a husband or a wife, and says
+// what tradition tells of love, not what it promises. The warnings of a
+// number (pride, temper) belong to the general reading, so they are not
+// made again here.
 #include "readings/texts.h"
 
 namespace readings {
@@ -10,75 +13,75 @@ const std::vector<Block> mar_text = {
     // 1, Sun: leads, and needs to be admired.
     {{{
         {10, 3, "1. In marriage you like to lead, and you often take the first step."},
-        {10, 5, "2. A partner who admires you, and says so, keeps your heart glad."},
-        {10, 7, "3. Warmth and loyalty fill your home, as the Sun gives its light."},
-        {10, 9, "4. Pride is the one shadow; a home runs best when two people steer."},
+        {10, 5, "2. You need a partner who admires you and is not shy to say so."},
+        {10, 7, "3. Loyalty and warmth are what you bring to a home."},
+        {10, 9, "4. A home runs best with two at the wheel."},
         // The continuation stands after an empty row, on purpose, so the
         // first line ends its sentence before the gap.
-        {10, 11, "5. A gentle partner who is proud of you suits you best."},
-        {10, 13, "   Such a partner gladly stands beside you as you follow your aims."},
-        {10, 15, "6. Kindness given freely makes yours a bright and generous house."},
+        {10, 11, "5. A gentle partner who is proud of you tends to suit you best."},
+        {10, 13, "   Such a partner is glad to walk beside you toward your aims."},
+        {10, 15, "6. Kindness given freely makes yours a bright and open house."},
     }}},
     // 2, Moon: devoted, and needs reassurance. Labels carry two blanks.
     {{{
         {10, 3, "1.  Devoted and tender, you love with all your heart."},
-        {10, 5, "2.  Reassurance matters; a kind word from your partner lifts you."},
-        {10, 7, "3.  Romance stays alive for you in small, tender moments."},
-        {10, 9, "4.  Moods change like the Moon; a patient partner rides them out."},
-        {10, 11, "5.  Quarrels hurt you deeply; you would rather make peace than win."},
-        {10, 13, "6.  Big choices at home are best made together, talked over slowly."},
-        {10, 15, "7.  A steady, understanding partner lets your loving nature shine."},
+        {10, 5, "2.  Reassurance matters: a kind word from your partner lifts you."},
+        {10, 7, "3.  Romance lives for you in small moments more than grand ones."},
+        {10, 9, "4.  Your moods change like the Moon, and a patient partner helps."},
+        {10, 11, "5.  Quarrels hurt you; you would rather make peace than win."},
+        {10, 13, "6.  Big choices are best made together."},
+        {10, 15, "7.  Beside a steady partner, your loving nature tends to flower."},
     }}},
     // 3, Jupiter: loyal and proud, expects respect.
     {{{
-        {10, 5, "1. Loyal in marriage, you take your duties at home to heart."},
-        {10, 8, "2. Pride runs deep, and you look for respect from the one you wed."},
+        {10, 5, "1. You take your part in a marriage seriously, and you stay loyal."},
+        {10, 8, "2. You expect respect from the one you marry, and give it in full."},
         {10, 11, "3. An orderly home suits you, and your generosity keeps it warm."},
     }}},
     // 4, Uranus: faithful, unconventional, needs understanding.
     {{{
         {10, 3, "1. Faithful in marriage, you may still keep ways that seem unusual"},
         {10, 4, "   to others, for you live by your own ideas rather than by custom."},
-        {10, 7, "2. Understanding matters most: a partner who leaves your own"},
-        {10, 8, "   views alone and enjoys your habit of seeing the other side."},
-        {10, 11, "3. You work hard for your home, and as your close friends are few,"},
-        {10, 12, "   your partner often becomes your truest companion as well."},
+        {10, 7, "2. What you need most is understanding: a partner who lets your"},
+        {10, 8, "   views be, and enjoys the way you question what others accept."},
+        {10, 11, "3. You work hard for your home, and as you open up to few people,"},
+        {10, 12, "   your partner often becomes your closest friend as well."},
         {10, 15, "4. New plans come to you suddenly; shared early, they become"},
-        {10, 16, "   adventures for two, and your loyalty is plain to see in them."},
+        {10, 16, "   adventures for two, and your partner feels part of them."},
     }}},
     // 5, Mercury: charming and restless, needs variety.
     {{{
-        {10, 4, "1. Charming, lively and full of fun, you bring laughter to a home."},
+        {10, 4, "1. Charming, lively and full of fun, you fill a home with laughter."},
         {10, 7, "2. Restless by nature, you need variety and change in married life."},
-        {10, 10, "3. Travel and new interests shared with a partner keep love fresh;"},
-        {10, 11, "   a dull routine weighs on you more than on most people."},
-        {10, 14, "4. A patient partner who gives you room to move keeps your heart."},
+        {10, 10, "3. New places and interests shared with a partner keep love fresh;"},
+        {10, 11, "   a dull routine tires you sooner than it tires most people."},
+        {10, 14, "4. You are happiest with a patient partner who gives you room."},
     }}},
     // 6, Venus: the most affectionate, a warm home, some jealousy.
     {{{
-        {10, 4, "1. Of all the numbers, yours is the most affectionate in marriage."},
+        {10, 4, "1. Tradition counts yours the most affectionate number in marriage."},
         {10, 7, "2. You make a warm, beautiful home where family and friends gather."},
-        {10, 10, "3. Jealousy can creep in; trust, freely given, keeps love strong."},
+        {10, 10, "3. Jealousy can creep in; trust, freely given, is its best answer."},
     }}},
     // 7, Neptune: idealistic, needs freedom and quiet.
     {{{
         {10, 4, "1. An idealist in love, you look for a true meeting of minds."},
-        {10, 7, "2. Freedom and quiet matter, with time alone to think and to dream."},
+        {10, 7, "2. Freedom matters, with time alone to think and to dream."},
         {10, 10, "3. You can be hard to read until you share your inner thoughts."},
-        {10, 13, "4. A calm partner who respects your silences and journeys is best."},
+        {10, 13, "4. A calm partner who respects your silences and journeys is ideal."},
     }}},
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{
-        {10, 4, "1. Deeply loyal in marriage, you may say little of what you feel."},
-        {10, 7, "2. Reserve is your way, and some misjudge your serious manner."},
-        {10, 10, "3. Happiness comes with a patient partner who lets love grow."},
-        {10, 13, "4. Such a marriage grows richer with the years, as trust deepens."},
+        {10, 4, "1. Loyal to the core, you may say little of what you feel."},
+        {10, 7, "2. Your love shows in deeds: a meal cooked, a task done unasked."},
+        {10, 10, "3. A patient partner, who lets love grow at its own pace, is best."},
+        {10, 13, "4. Such a marriage tends to grow richer with the years."},
     }}},
     // 9, Mars: passionate and protective, quick to quarrel and to forgive.
     {{{
         {10, 4, "1. Passionate in love, you stand up for your partner come what may."},
-        {10, 7, "2. Quarrels flare fast in your home and are forgiven just as fast."},
-        {10, 10, "3. Loyalty runs strong; a partner who meets your energy is a joy."},
+        {10, 7, "2. You quarrel quickly, and you forgive just as quickly."},
+        {10, 10, "3. A partner who can match your energy is a joy to you."},
     }}},
 };
 

@@ -1,8 +1,12 @@
 // Birth-date characteristics: one family per Birth Number, one block per day of
 // the month. Lines stand at column 8 on the rows the birth-date screen expects;
-// a day of 10 or more reads its root through the shade of its own compound.
-// Every block names its day in its first point and then speaks to the reader;
-// a point that begins with "people born on" stays with "they" to its end.
+// a day of 10 or more reads its root through the rulers of its two figures,
+// named, never by a bare numeral. The meanings of the compounds belong to the
+// name reading, which the same customer reads beside this one, so no day
+// repeats them. Every block names its day, as an ordinal, somewhere in its
+// first point and speaks to the reader as "you". The warnings the general
+// reading gives a number (temper, pride, loneliness, late reward) are not
+// made again here either.
 #include "readings/texts.h"
 
 namespace readings {
@@ -10,156 +14,156 @@ namespace readings {
 // Sun: leadership and will.
 const std::vector<Keyed> pec_date_f1 = {
     {1, {
-        {8, 10, "1. People born on the 1st carry the Sun's own number at its purest."},
-        {8, 12, "2. Leading comes naturally, and you seldom wait for anyone's leave."},
-        {8, 14, "3. Your views are firm and your will is your own. You work best"},
-        {8, 15, "   when nobody stands over you handing out orders."},
-        {8, 17, "4. Ambition wakes early, and new ideas come to you readily;"},
-        {8, 18, "   you want to see them carried out in your own way."},
-        {8, 20, "5. Asking for help is hard for you; it is no weakness to ask."},
+        {8, 10, "1. The 1st is the Sun's own day, its number at its purest."},
+        {8, 12, "2. You tend to act first and ask leave afterwards, if at all."},
+        {8, 14, "3. Your views are firm and your will is your own; you do your best"},
+        {8, 15, "   work when nobody stands over you handing out orders."},
+        {8, 17, "4. Ambition wakes early, and new ideas arrive in a steady stream;"},
+        {8, 18, "   you like to see them carried out in your own way."},
+        {8, 20, "5. Asking for help comes hard to you, though it costs you nothing."},
     }},
     {10, {
-        {8, 10, "1. Born on the 10th, you are a self-starter, confident and inventive."},
-        {8, 12, "2. Ten is the wheel of fortune, and you are the one who turns it."},
-        {8, 14, "3. Others trust and honour you, and you keep faith with them in turn."},
-        {8, 16, "4. Self-belief carries you far, and firmness is part of your gift."},
+        {8, 10, "1. Confident and inventive, you were born on the 10th."},
+        {8, 12, "2. You have the Sun's drive in full, with nothing to soften it."},
+        {8, 14, "3. You make your own chances, and fresh starts delight you."},
+        {8, 16, "4. Ups and downs may come, yet you climb back by your own effort."},
     }},
     {19, {
-        {8, 12, "1. People born on the 19th are bright, assured and warm-hearted."},
-        {8, 14, "2. Nineteen, the prince of heaven, stands for fortune and esteem."},
+        {8, 12, "1. The 19th joins the Sun's confidence to the courage of Mars."},
+        {8, 14, "2. Bright and warm, you win people over, and you rarely give up."},
     }},
     {28, {
-        {8, 10, "1. The 28th gives ambition, determination and independence."},
-        {8, 12, "2. Life holds contradictions for you: what you gain through others"},
-        {8, 13, "   you can lose through them too, so be careful whom you trust."},
-        {8, 15, "3. Like the Sun that rises each morning, you can start afresh,"},
-        {8, 16, "   and whatever happens, you get up again with your courage whole."},
+        {8, 10, "1. Drive and independence mark a birthday on the 28th."},
+        {8, 12, "2. The Moon and Saturn share its figures, so you are kinder than"},
+        {8, 13, "   you look, and quick to notice when someone needs a hand."},
+        {8, 15, "3. Like the Sun rising each morning, you can begin afresh,"},
+        {8, 16, "   and after a setback you stand up with your courage whole."},
     }},
 };
 
 // Moon: gentleness and feeling.
 const std::vector<Keyed> pec_date_f2 = {
     {2, {
-        {8, 12, "1. People born on the 2nd are soft-spoken dreamers with kind hearts."},
-        {8, 14, "2. Feelings run deep, and a friend's sorrow soon becomes your own."},
-        {8, 16, "3. A born peacemaker, you find that choices do not come easily."},
+        {8, 12, "1. Born on the 2nd, you speak softly and dream freely."},
+        {8, 14, "2. A friend's sorrow soon becomes your own."},
+        {8, 16, "3. A born peacemaker, you find it hard to choose between two paths."},
     }},
     {11, {
-        {8, 10, "1. Born on the 11th, you are quiet, tender and deeply intuitive."},
-        {8, 12, "2. Eleven warns of hidden trials, which may reach you through others."},
-        {8, 14, "3. Your faith is tested now and then, and it comes back stronger."},
-        {8, 16, "4. Confide in people you know well, and trust your quiet feelings."},
+        {8, 10, "1. The 11th doubles the Sun's figure, yet adds up to the gentle Moon."},
+        {8, 12, "2. You are tender and intuitive, yet stronger than people expect."},
+        {8, 14, "3. When others hesitate, an inner certainty often keeps you steady."},
+        {8, 16, "4. A hunch of yours is worth listening to."},
     }},
     {20, {
-        {8, 10, "1. People born on the 20th are sensitive, caring and rich in feeling."},
-        {8, 12, "2. Twenty is the awakening: somewhere on your road a new aim waits."},
-        {8, 14, "3. Long hesitation may come first, yet when the call comes at last"},
-        {8, 15, "   you answer it with your whole heart and do not look back."},
+        {8, 10, "1. Sensitivity and care are the marks of your birthday, the 20th."},
+        {8, 12, "2. The Moon's figure stands alone in it, and feeling guides you."},
+        {8, 14, "3. You may hesitate long, yet when the moment comes at last"},
+        {8, 15, "   you act with your whole heart and do not look back."},
     }},
     {29, {
-        {8, 10, "1. The 29th brings imagination, romance and a sensitive heart."},
-        {8, 12, "2. Uncertain times may come, and not every friend will stand firm."},
-        {8, 14, "3. Love may test you more than once, yet your heart stays true, and"},
-        {8, 15, "   with a patient, steady partner it finds its peace at last."},
+        {8, 10, "1. Imagination and romance come with a birthday on the 29th."},
+        {8, 12, "2. The Moon's softness meets the fire of Mars, so moods can swing."},
+        {8, 14, "3. Love matters greatly to you, and your heart stays true"},
+        {8, 15, "   through changes that would shake a lighter one."},
     }},
 };
 
 // Jupiter: duty, order and merit.
 const std::vector<Keyed> pec_date_f3 = {
     {3, {
-        {8, 12, "1. People born on the 3rd want things done properly and in order."},
-        {8, 14, "2. Duties go to your heart, and others soon learn to rely on you."},
-        {8, 16, "3. The rise comes step by honest step, and every promotion is earned."},
+        {8, 12, "1. Things done properly and in order: that is the wish of the 3rd."},
+        {8, 14, "2. Your promises are kept, and people come to count on them."},
+        {8, 16, "3. Good manners and a sense of fairness win you friends everywhere."},
     }},
     {12, {
-        {8, 10, "1. Born on the 12th, you are conscientious and like order about you."},
-        {8, 12, "2. Twelve is the number of sacrifice: others' plans often come first."},
-        {8, 14, "3. Others admire how much you carry for them, but do not let them"},
+        {8, 10, "1. The 12th makes you conscientious, with a liking for order."},
+        {8, 12, "2. Its two figures join the Sun's will and the Moon's tact."},
+        {8, 14, "3. People admire how much you carry for them, but do not let them"},
         {8, 15, "   lean too hard, for your own hopes need your strength as well."},
     }},
     {21, {
-        {8, 12, "1. Discipline, pride and hard work mark those born on the 21st."},
-        {8, 14, "2. Twenty-one is the crown, won by those who keep at their work."},
-        {8, 16, "3. Order and respect matter to you, and others soon grant you both."},
+        {8, 12, "1. The 21st favours hard work and discipline, and you have both."},
+        {8, 14, "2. Moon and Sun share the day, so you lead gently and listen well."},
+        {8, 16, "3. You like order and respect, and you give both in good measure."},
     }},
     {30, {
-        {8, 10, "1. People born on the 30th are orderly and take pride in their work."},
-        {8, 12, "2. Step by step you reason a matter out, and your conclusions hold."},
-        {8, 14, "3. Thinking is a joy, and your mind often runs ahead of the crowd."},
-        {8, 16, "4. Now and then you leave company behind for some hours alone,"},
-        {8, 17, "   and you return to it with a clearer view of things."},
+        {8, 10, "1. The 30th hands you a thinker's mind and care in your work."},
+        {8, 12, "2. Jupiter's figure stands alone in it, so duty and order come first."},
+        {8, 14, "3. A job worth doing, you do properly, even when no one is looking."},
+        {8, 16, "4. Those in charge soon notice your care, and trust follows,"},
+        {8, 17, "   though you would rather earn it than be handed it."},
     }},
 };
 
 // Uranus: the other side of things.
 const std::vector<Keyed> pec_date_f4 = {
     {4, {
-        {8, 12, "1. People born on the 4th turn a question over to see its other side."},
+        {8, 12, "1. Born on the 4th, you turn every question over before you answer."},
         {8, 14, "2. A rule has to make sense to you before you will keep it."},
-        {8, 16, "3. Your circle of friends is small, and each friend is true for life."},
+        {8, 16, "3. Fashion and custom matter little; you would rather be yourself."},
     }},
     {13, {
-        {8, 10, "1. Born on the 13th, you are unconventional and full of surprises."},
-        {8, 12, "2. Change follows you, and you often turn upheaval to good account."},
-        {8, 14, "3. Thirteen is no unlucky number; tradition makes it one of renewal."},
-        {8, 16, "4. Good at organising, you would still rather work alone in the end."},
+        {8, 10, "1. Unconventional and full of surprises: that is the 13th."},
+        {8, 12, "2. The Sun's will and Jupiter's order meet in it: you plan boldly."},
+        {8, 14, "3. Rules that make no sense do not hold you for long."},
+        {8, 16, "4. Good at organising, you still like to work on your own."},
     }},
     {22, {
-        {8, 10, "1. People born on the 22nd have an unusual outlook and a good heart."},
-        {8, 12, "2. Views of your own matter, and you rarely borrow anyone else's."},
-        {8, 14, "3. Twenty-two warns of illusion: kind people like you can be misled."},
-        {8, 16, "4. Weigh a fine promise well, and ask for proof before relying on it."},
+        {8, 10, "1. An unusual outlook and a kind heart come with the 22nd."},
+        {8, 12, "2. You form views of your own and rarely borrow anyone else's."},
+        {8, 14, "3. The Moon's figure, twice over, makes you gentler than you seem."},
+        {8, 16, "4. In a quarrel you are often the one who makes the peace."},
     }},
     {31, {
-        {8, 12, "1. The 31st brings an original mind that keeps its own counsel."},
-        {8, 14, "2. You follow your own road, even if you must walk it alone."},
-        {8, 16, "3. Skill in organising is yours, and your few friends stay for years."},
+        {8, 12, "1. Your birthday, the 31st, brings an original, self-reliant mind."},
+        {8, 14, "2. Plans of your own keep you busy, and you see most of them through."},
+        {8, 16, "3. You organise well, and your few friends stay for years."},
     }},
 };
 
 // Mercury: quickness and change.
 const std::vector<Keyed> pec_date_f5 = {
     {5, {
-        {8, 11, "1. Born on the 5th, you are quick in mind and quick on your feet."},
+        {8, 11, "1. Quick in mind and quick on your feet, you were born on the 5th."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. Learning comes by doing, and setbacks roll off you with ease."},
-        {8, 16, "3. Many interests run side by side, and each one teaches something."},
+        {8, 14, "2. You learn best by doing, not by reading about it."},
+        {8, 16, "3. Many interests run side by side, and each teaches you something."},
     }},
     {14, {
-        {8, 10, "1. People born on the 14th are lively, clever and always on the move."},
-        {8, 12, "2. Dealings with every kind of person and business come easily."},
+        {8, 10, "1. Lively, clever and always on the move: so runs the 14th."},
+        {8, 12, "2. Its figures add the Sun's drive and a taste for the unusual."},
         {8, 14, "3. Travel and fresh ground suit you; sameness wears you down."},
         {8, 16, "4. Quick thinking and a ready tongue win people over."},
-        {8, 18, "5. Fourteen warns against speculation: leave games of chance alone."},
-        {8, 20, "6. Take extra care on journeys, and look twice before leaping."},
-        {8, 22, "7. A busy mind is glad of a quiet hour of rest each day."},
+        {8, 18, "5. You can turn your hand to almost anything, and often do."},
+        {8, 20, "6. Plans change fast with you, so tell others when they do."},
+        {8, 22, "7. A busy mind is glad of an hour's rest each day."},
     }},
     {23, {
-        {8, 11, "1. Born on the 23rd, you are quick, cheerful and very versatile."},
-        {8, 13, "2. Twenty-three is the lion's royal star, a sign of success."},
-        {8, 15, "3. Help often comes from people above you, in work and in life, and"},
-        {8, 16, "   a word from the right person opens a door just when you need it."},
+        {8, 11, "1. The 23rd is cheerful, quick and versatile, and so are you."},
+        {8, 13, "2. Behind the wit stand the Moon's charm and Jupiter's sense of duty."},
+        {8, 15, "3. At ease with all kinds of people, you learn something from each;"},
+        {8, 16, "   variety keeps you bright, while routine dulls you."},
     }},
 };
 
 // Venus: love, home and harmony.
 const std::vector<Keyed> pec_date_f6 = {
     {6, {
-        {8, 10, "1. People born on the 6th are warm-hearted, and their joy is"},
-        {8, 11, "   a home full of family, friends and easy laughter."},
-        {8, 13, "2. Gifts for the arts, whether music, colour or design, are yours."},
-        {8, 15, "3. Others are drawn to you, for there is a quiet magnetism about you."},
-        {8, 17, "4. Peace at home comes first, before pride or winning."},
+        {8, 10, "1. Warm-hearted, as the 6th makes you, you find your joy in a home"},
+        {8, 11, "   full of the people you love and easy laughter."},
+        {8, 13, "2. Music, colour and design: the arts are a home for your gifts."},
+        {8, 15, "3. There is a pull about you that others feel before you speak."},
+        {8, 17, "4. You would rather keep the peace at home than win an argument."},
     }},
     {15, {
-        {8, 12, "1. Born on the 15th, you are affectionate and easy to love."},
-        {8, 14, "2. Fifteen is a number of persuasion; your words carry gentle magic."},
-        {8, 16, "3. Others like to give to you, and kindness comes back to you freely."},
+        {8, 12, "1. Affection flows easily from you, a gift of the 15th."},
+        {8, 14, "2. Sun and Mercury stand in its figures: warmth, and a quick tongue."},
+        {8, 16, "3. Kindness you give tends to come back to you."},
     }},
     {24, {
-        {8, 11, "1. Born on the 24th, you are tender-hearted and true to family."},
-        {8, 12, "   A warm and peaceful home means more to you than almost anything."},
-        {8, 14, "2. Well loved, you often find people of rank taking your side."},
+        {8, 11, "1. Born on the 24th, you are tender-hearted and true to your family."},
+        {8, 12, "   A warm, peaceful home means more to you than almost anything."},
+        {8, 14, "2. Gentle as you are, you keep opinions of your own."},
         {8, 16, "3. Artistic and kind, you are quick to mend a quarrel."},
     }},
 };
@@ -167,43 +171,43 @@ const std::vector<Keyed> pec_date_f6 = {
 // Neptune: the inward, independent mind.
 const std::vector<Keyed> pec_date_f7 = {
     {7, {
-        {8, 10, "1. People born on the 7th are thoughtful and independent of mind."},
-        {8, 12, "2. The deeper questions of life and quiet study draw you."},
-        {8, 14, "3. Distant shores call, and a voyage is a joy."},
-        {8, 16, "4. Hunches are often sound, and dreams carry meaning for you."},
+        {8, 10, "1. The 7th gives you a thoughtful mind that goes its own way."},
+        {8, 12, "2. Books and study are a pleasure, and you can lose yourself in them."},
+        {8, 14, "3. You notice what others miss, and you keep it to yourself."},
+        {8, 16, "4. New scenes refresh you more than rest at home does."},
     }},
     {16, {
-        {8, 12, "1. Born on the 16th, you are private, reflective and independent."},
-        {8, 14, "2. Sixteen is the tower struck; tradition warns of sudden turns."},
-        {8, 16, "3. Plan with care, and when a quiet voice inside says wait, wait."},
+        {8, 12, "1. The 16th makes you private and reflective."},
+        {8, 14, "2. The Sun and Venus in its figures put warmth behind the reserve."},
+        {8, 16, "3. You think a long time before you speak, and then speak well."},
     }},
     {25, {
-        {8, 12, "1. People born on the 25th are deep thinkers with a mystical streak."},
-        {8, 14, "2. Hard times make you stronger, and experience is your best teacher."},
-        {8, 16, "3. You need time alone, and often find it near water or abroad."},
+        {8, 12, "1. Deep thought and a mystical streak belong to the 25th."},
+        {8, 14, "2. From the Moon and Mercury come imagination and a quick mind."},
+        {8, 16, "3. Water and distant places give you the room you need."},
     }},
 };
 
-// Saturn: patience and late reward.
+// Saturn: patience and purpose.
 const std::vector<Keyed> pec_date_f8 = {
     {8, {
-        {8, 12, "1. People born on the 8th are serious, deep and strong in purpose."},
-        {8, 14, "2. Slow to show what you feel, you are often misread."},
-        {8, 16, "3. Your rewards come later than most, and persistence earns each one."},
+        {8, 12, "1. Strength of purpose and a steady will are gifts of the 8th."},
+        {8, 14, "2. Responsibility does not frighten you; you take it on and keep it."},
+        {8, 16, "3. Your respect, once won, is given for life."},
     }},
     {17, {
-        {8, 10, "1. Born on the 17th, you are steady and very hard to discourage."},
-        {8, 12, "2. Seventeen is the number of the star. What you build with patience"},
-        {8, 13, "   keeps your name alive long after the work itself is done."},
-        {8, 15, "3. Loyal and deep in feeling, you rarely let either show."},
-        {8, 17, "4. Peace and love can grow in your life as the years go on."},
+        {8, 10, "1. People find you steady and hard to discourage, a mark of the 17th."},
+        {8, 12, "2. Its figures join the Sun's drive to Neptune's depth, and both"},
+        {8, 13, "   come to rest in Saturn's patience."},
+        {8, 15, "3. Serious work suits you, and you like to see it finished well."},
+        {8, 17, "4. You keep in touch with old friends for years."},
     }},
     {26, {
         {8, 10, "1. Born on the 26th, you are earnest, patient and strong of will."},
         {8, 11, "   Heavy work holds no fear for you, and you see it through."},
-        {8, 13, "2. Twenty-six is a warning about partners: choose them slowly."},
-        {8, 15, "3. Quick gains from chance are not for you. Rewards may come late,"},
-        {8, 16, "   yet steady work and patience are what win them in the end."},
+        {8, 13, "2. The Moon and Venus in it make your heart softer than it looks."},
+        {8, 15, "3. Home and family mean a great deal, and you work hard to give"},
+        {8, 16, "   them a settled, comfortable life."},
     }},
 };
 
@@ -211,19 +215,19 @@ const std::vector<Keyed> pec_date_f8 = {
 const std::vector<Keyed> pec_date_f9 = {
     {9, {
         // The layout leaves row 15 empty, so the point's first line ends a sentence.
-        {8, 12, "1. People born on the 9th have courage to spare and energy to match."},
-        {8, 14, "2. For a friend in trouble you will stand up at once, at any cost."},
+        {8, 12, "1. Courage to spare and energy to match: that is the 9th."},
+        {8, 14, "2. For a friend in trouble you stand up at once, whatever it costs."},
         {8, 16, "   That speed of heart is the gift of Mars, and friends remember it."},
     }},
     {18, {
-        {8, 12, "1. Born on the 18th, you are bold and tireless, and seldom give up."},
-        {8, 14, "2. Tradition links eighteen with worldly struggle and family strife."},
-        {8, 16, "3. It also warns of deceit, so weigh fair words before trusting them."},
+        {8, 12, "1. Bold and tireless, you were born on the 18th, and seldom give up."},
+        {8, 14, "2. Behind your courage stand the Sun's will and Saturn's persistence."},
+        {8, 16, "3. You protect those weaker than you, and they know it."},
     }},
     {27, {
-        {8, 12, "1. People born on the 27th are spirited, brave and eager for action."},
-        {8, 14, "2. Twenty-seven is the sceptre, and authority sits well on you."},
-        {8, 16, "3. An inventive mind keeps plans from staying on paper for long."},
+        {8, 12, "1. Spirit, courage and a wish for action come with the 27th."},
+        {8, 14, "2. The Moon and Neptune lend you a dreamer's imagination."},
+        {8, 16, "3. An inventive mind keeps your plans from staying on paper for long."},
     }},
 };
 
