@@ -94,7 +94,7 @@ const std::vector<Keyed> pec_name_f1 = {
     {82, {
         {8, 3, "1. Your name comes to 82, and in the old reckoning it stands"},
         {8, 4, "   for love, friendship and good partnership."},
-        {8, 6, "2. Patient and persistent, you finish what you start."},
+        {8, 6, "2. Patient and persistent, you rarely leave a task half done."},
         {8, 8, "3. Beneath a firm manner lies a sensitive heart,"},
         {8, 9, "   and a careless word can wound you more deeply than anyone guesses."},
         {8, 11, "4. What you gain by your own effort tends to last."},
@@ -142,7 +142,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 9, "3. Friendships may cool without warning,"},
         {8, 10, "   so let trust grow on proof."},
         {8, 12, "4. Love may bring trials as well as joy,"},
-        {8, 13, "   and a romantic heart grows wiser with each of them."},
+        {8, 13, "   and each of them teaches you more about what you need."},
     }},
     {38, {
         {8, 3, "1. Imaginative and artistic, you carry a name of 38,"},
@@ -196,7 +196,7 @@ const std::vector<Keyed> pec_name_f2 = {
     {101, {
         {8, 10, "1. Your name reaches 101, a total of changing tides,"},
         {8, 11, "   where trust is tested and friends come and go."},
-        {8, 13, "2. Gentle and imaginative, you do best when you follow your own ideas"},
+        {8, 13, "2. Dreamy and inventive, you do best when you follow your own ideas"},
         {8, 14, "   and let friendships prove themselves over time."},
     }},
 };
@@ -220,7 +220,8 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Known in tradition as the crown, 21 is the number your name makes."},
         {8, 12, "2. It stands for advancement,"},
         {8, 13, "   and for victory at the end of a long climb."},
-        {8, 15, "3. Discipline and care for good work lift you step by step;"},
+        {8, 15, "3. Patient effort lifts you step by step;"
+},
         {8, 16, "   keep going when the road is long."},
     }},
     {30, {
@@ -231,7 +232,8 @@ const std::vector<Keyed> pec_name_f3 = {
     {39, {
         {8, 10, "1. Your name makes 39, a number of careful deduction:"},
         {8, 11, "   a mind that reasons things out and at times withdraws to do so."},
-        {8, 13, "2. Your judgement tends to be sound, and people come to value it."},
+        {8, 13, "2. Your judgement tends to be sound, and others often seek it."
+},
         {8, 15, "3. Hours of study are dear to you,"},
         {8, 16, "   yet ambition draws you back into the world to lead."},
     }},

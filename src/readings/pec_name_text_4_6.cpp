@@ -16,7 +16,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 12, "2. Your views are your own,"},
         {8, 13, "   and you go your own way even when the crowd goes another."},
         {8, 15, "3. Hard work and good organising are your strengths,"},
-        {8, 16, "   and rules you think unjust find a rebel in you."},
+        {8, 16, "   and you like to find a better way than the usual one."},
     }},
     {13, {
         {8, 10, "1. Many fear the number 13, and your name adds up to it,"},
@@ -41,7 +41,7 @@ const std::vector<Keyed> pec_name_f4 = {
     {31, {
         {8, 10, "1. Your name makes 31, a number read as self-contained"},
         {8, 11, "   and solitary in purpose."},
-        {8, 13, "2. You keep your plans to yourself and tend to carry them out alone."},
+        {8, 13, "2. You would rather work out your aims alone and in your own time."},
         {8, 15, "3. Independence is your strength; use it to build, not to wall off."},
         {8, 17, "4. Solitude gives you time to think;"},
         {8, 18, "   still, leave the door open to those who want to help."},
@@ -90,7 +90,8 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 15, "3. You do not give way easily,"},
         {8, 16, "   so choose which disagreements are worth a battle."},
         {8, 18, "4. The number is read as self-reliant: you keep to your own pace,"},
-        {8, 19, "   and what you build tends to last."},
+        {8, 19, "   and your work tends to stand the test of time."
+},
     }},
     {94, {
         {8, 12, "1. Your name adds up to 94, read of old as self-contained"},
@@ -127,7 +128,7 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 14, "   and you can handle many things at once."},
         {8, 16, "3. Tradition warns of risks in speculation and in travel,"},
         {8, 17, "   so think each venture through before you begin."},
-        {8, 19, "4. Trust your own quick judgement over those who push you to hurry."},
+        {8, 19, "4. Trust your own judgement over those who push you to hurry."},
     }},
     {23, {
         {8, 10, "1. Called the royal star of the lion, 23 is the number of your name."},
@@ -155,12 +156,12 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 11, "   a total of ready words and a persuasive tongue."},
         {8, 13, "2. Work that keeps you moving and talking may suit you:"},
         {8, 14, "   selling, teaching, writing or travel."},
-        {8, 16, "3. Restlessness is a gift when it has a goal,"},
+        {8, 16, "3. A love of change serves you well when it has a goal,"},
         {8, 17, "   and sound judgement keeps it on course."},
     }},
     {59, {
         {8, 10, "1. Your letters make 59, a number of persuasive speech,"},
-        {8, 11, "   and the 9 in it adds energy to Mercury's quickness."},
+        {8, 11, "   and the 9 in it lends Mercury's wits fresh energy."},
         {8, 13, "2. Direction changes often, and each new beginning is a pleasure."},
         {8, 15, "3. Clear judgement is the key to this total:"},
         {8, 16, "   use a quick mind with care where the risk is high."},
@@ -173,15 +174,15 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 16, "   so give it only where you mean to keep it."},
     }},
     {77, {
-        {8, 10, "1. A double 7 lends depth and vision to a quick Mercury nature"},
+        {8, 10, "1. A double 7 lends depth and vision to a lively Mercury nature"},
         {8, 11, "   in a name that adds up to 77."},
         {8, 13, "2. Travel, perhaps across water, teaches you much about far places."},
         {8, 15, "3. This number has a way with persuasive speech;"},
         {8, 16, "   let original ideas ripen before you speak of them."},
     }},
     {86, {
-        {8, 10, "1. Your name makes 86, a number of speech that wins people over,"},
-        {8, 11, "   good as long as sound judgement guides it."},
+        {8, 10, "1. Your name makes 86, a number of words that persuade,"},
+        {8, 11, "   good as long as sound judgement guides them."},
         {8, 13, "2. You make friends on every journey."},
         {8, 15, "3. Taking on too much at once scatters your energy;"},
         {8, 16, "   choose the dealings that matter and let the rest wait."},
@@ -213,7 +214,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 11, "   belong to 15, and your name adds up to it."},
         {8, 13, "2. You speak well, and a magnetic way draws people to you."},
         {8, 15, "3. Favours and gifts from others often come unasked."},
-        {8, 17, "4. Used kindly, your charm tends to earn goodwill in return."},
+        {8, 17, "4. Use your charm kindly; it is then said to win lasting goodwill."
+},
     }},
     {24, {
         {8, 10, "1. Yours is a kindly total: 24, linked in tradition with love,"},

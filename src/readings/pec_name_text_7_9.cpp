@@ -34,7 +34,8 @@ const std::vector<Keyed> pec_name_f7 = {
     {34, {
         {8, 10, "1. Your name comes to 34, a number of strength won by experience:"},
         {8, 11, "   hardship, in time, becomes your teacher."},
-        {8, 13, "2. A path of your own making suits you better than one laid down."},
+        {8, 13, "2. A path of your own making is the one you follow best."
+},
     }},
     {43, {
         {8, 10, "1. Yours is a name of 43, a number of sudden change and upheaval."},
@@ -97,7 +98,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 10, "1. Saturn rules 8, and your name adds up to 8,"},
         {8, 11, "   an earnest number with a steady character."},
         {8, 13, "2. Life is a serious matter to you,"},
-        {8, 14, "   and what you begin, you see through to the end."},
+        {8, 14, "   and whatever you take on has your full effort."},
         {8, 16, "3. Depth matters more to you than show, in work and in people alike."},
     }},
     {17, {
@@ -110,17 +111,17 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 10, "1. Your name comes to 26, a number of warnings: tradition links it"},
         {8, 11, "   with loss through business partners and through speculation."},
         {8, 13, "2. Keep away from games of chance and quick schemes."},
-        {8, 15, "3. Serious and persevering,"},
-        {8, 16, "   you do best with slow, careful work and no haste."},
+        {8, 15, "3. Trust what you can check and oversee,"},
+        {8, 16, "   and let no one hurry you into a bargain."},
     }},
     {35, {
         {8, 10, "1. Your name makes 35, and caution is its word:"},
         {8, 11, "   it is read as a warning in business and speculation."},
         {8, 13, "2. Other people's schemes may cost you dear,"},
         {8, 14, "   so read every agreement closely before you sign."},
-        {8, 16, "3. A slow, sure pace suits you better than a gamble."},
+        {8, 16, "3. A sure pace serves you better than a gamble."},
         {8, 18, "4. You prefer agreements made face to face and set down in writing."},
-        {8, 20, "5. Plain dealing is your rule, and people come to rely on it."},
+        {8, 20, "5. Plain dealing is your rule, and others soon learn to trust it."},
     }},
     {44, {
         {8, 10, "1. A double 4, the organiser's number, stands in a name of 44,"},
@@ -137,7 +138,7 @@ const std::vector<Keyed> pec_name_f8 = {
     }},
     {62, {
         {8, 10, "1. Your name comes to 62, earnest like Saturn, with a gentle side."},
-        {8, 12, "2. Home and family matter deeply to you, and you work hard for both."},
+        {8, 12, "2. Home and family matter deeply, and both have your devotion."},
         {8, 14, "3. Tradition reads this total as a warning in business:"},
         {8, 15, "   choose associates with care, and keep clear of speculation."},
         {8, 17, "4. Duty and affection sit easily together in you."},
@@ -147,7 +148,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {5, 10, "1. Your name adds up to 71, with the searching 7 and the leading 1."},
         {5, 12, "2. Deep thought and work done alone suit you; you stand a little apart."},
         {5, 14, "3. Tradition counsels caution with business partners and with chance."},
-        {5, 15, "   What you build slowly tends to stand on firm ground."},
+        {5, 15, "   Patient work tends to leave you on firm ground."},
     }},
     {80, {
         {8, 10, "1. Caution with partners in business and with chance:"},
@@ -197,7 +198,8 @@ const std::vector<Keyed> pec_name_f9 = {
     {27, {
         {8, 11, "1. Your name makes 27, the number of the sceptre:"},
         {8, 12, "   a sign of authority and command."},
-        {8, 14, "2. A creative intellect is yours, with the energy to carry plans out."},
+        {8, 14, "2. A creative intellect is yours, with the energy of Mars behind it."
+},
         {8, 16, "3. Others follow your lead gladly when your strength is used kindly."},
     }},
     {36, {
