@@ -44,8 +44,8 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 14, "   but your determination tends to outlast them."},
     }},
     {37, {
-        {8, 3, "1. Love and friendship smile on 37, and your name adds up to it."},
-        {8, 5, "2. It is a number of good partnership, in work and in marriage alike,"},
+        {8, 3, "1. Love and friendship smile on any name of 37, yours among them."},
+        {8, 5, "2. Good partnership, in work and in marriage alike, belongs to it,"},
         {8, 6, "   and it is counted among the fortunate ones."},
         {8, 8, "3. Loyal friends tend to find their way to you."},
         {8, 10, "4. You keep the Sun's independence,"},
@@ -152,7 +152,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 9, "   keep you steady when plans waver."},
     }},
     {47, {
-        {8, 10, "1. Your letters make 47, a number of changing tides: times of doubt,"},
+        {8, 10, "1. Your letters make 47, the sign of changing tides: times of doubt,"},
         {8, 11, "   friends who waver, and love put to the test."},
         {8, 13, "2. Gentle as the Moon, you also have an original turn of mind"},
         {8, 14, "   and a wish to go your own way."},
@@ -225,12 +225,13 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 16, "   keep going when the road is long."},
     }},
     {30, {
-        {8, 10, "1. Clear reasoning is the gift of 30, and your name comes to it."},
+        {8, 10, "1. Counted out, your letters reach 30, a total of clear reasoning."
+},
         {8, 12, "2. A keen, orderly mind often sees further than others,"},
         {8, 13, "   and you value time on your own to think."},
     }},
     {39, {
-        {8, 10, "1. Your name makes 39, a number of careful deduction:"},
+        {8, 10, "1. Your name makes 39, and careful deduction is its mark:"},
         {8, 11, "   a mind that reasons things out and at times withdraws to do so."},
         {8, 13, "2. Your judgement tends to be sound, and others often seek it."
 },
@@ -246,7 +247,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 16, "   but steady merit wins them over."},
     }},
     {57, {
-        {8, 10, "1. Your letters total 57, a number of keen reasoning,"},
+        {8, 10, "1. Your letters total 57, linked of old with keen reasoning,"},
         {8, 11, "   with the quick 5 and the thoughtful 7 side by side."},
         {8, 13, "2. A lively, searching mind loves travel and learning,"},
         {8, 14, "   and your discipline turns bright ideas into real results."},

@@ -21,7 +21,7 @@ const std::vector<Keyed> pec_name_f4 = {
     {13, {
         {8, 10, "1. Many fear the number 13, and your name adds up to it,"},
         {8, 11, "   yet tradition sees power in it, not bad luck."},
-        {8, 13, "2. It is a number of change and renewal,"},
+        {8, 13, "2. It stands for change and renewal,"},
         {8, 14, "   and its power asks to be used with care."},
         {8, 16, "3. Upheavals may come; each tends to clear"},
         {8, 17, "   the ground for something new."},
@@ -160,7 +160,7 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 17, "   and sound judgement keeps it on course."},
     }},
     {59, {
-        {8, 10, "1. Your letters make 59, a number of persuasive speech,"},
+        {8, 10, "1. Your letters make 59, which stands for persuasive speech,"},
         {8, 11, "   and the 9 in it lends Mercury's wits fresh energy."},
         {8, 13, "2. Direction changes often, and each new beginning is a pleasure."},
         {8, 15, "3. Clear judgement is the key to this total:"},
@@ -281,7 +281,8 @@ const std::vector<Keyed> pec_name_f6 = {
     {105, {
         {8, 10, "1. Your name reaches 105, where Venus softens the warrior:"
 },
-        {8, 11, "   a number of sudden advances met with a gentle grace."},
+        {8, 11, "   where sudden advances are met with a gentle grace."
+},
         {8, 13, "2. Affectionate and artistic, you bring harmony wherever you go."},
         {8, 15, "3. Beauty, music and good company feed your spirit."},
     }},

@@ -24,8 +24,8 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 14, "   build slowly, and check twice before you trust a plan."},
     }},
     {25, {
-        {8, 10, "1. Your name makes 25, a number of strength"},
-        {8, 11, "   won through trials and experience."},
+        {8, 10, "1. Your name makes 25, and its strength"},
+        {8, 11, "   is won through trials and experience."},
         {8, 13, "2. Every hard time teaches you something,"},
         {8, 14, "   and each one tends to leave you a little wiser than before."},
         {8, 16, "3. Yours is a thoughtful, philosophical mind"},
@@ -38,7 +38,7 @@ const std::vector<Keyed> pec_name_f7 = {
 },
     }},
     {43, {
-        {8, 10, "1. Yours is a name of 43, a number of sudden change and upheaval."},
+        {8, 10, "1. Yours is a name of 43, marked by sudden change and upheaval."},
         {8, 12, "2. Fixed opinions may set you at odds with others,"},
         {8, 13, "   for your ideas often run ahead of their time."},
         {8, 15, "3. Meet strife with calm: step back, reflect, then act."},
@@ -52,7 +52,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 16, "   than the advice of the crowd."},
     }},
     {61, {
-        {8, 10, "1. Your letters add up to 61, a number of upheaval in tradition."},
+        {8, 10, "1. Your letters add up to 61, which tradition reads as upheaval."},
         {8, 12, "2. Its 6 and 1 bring warmth and resolve to a searching nature,"},
         {8, 13, "   and you look for the meaning behind events, not only the events."},
         {8, 15, "3. In a quarrel, your own principles hold you steady."},
@@ -65,8 +65,8 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 16, "   and you spend long hours on questions others never ask."},
     }},
     {79, {
-        {8, 10, "1. Your letters make 79, a number of upheaval"},
-        {8, 11, "   in which the seeking 7 stands beside the brave 9."},
+        {8, 10, "1. Your letters make 79, and upheaval is its old sign,"},
+        {8, 11, "   with the seeking 7 standing beside the brave 9."},
         {8, 13, "2. When unrest comes, intuition and courage together"},
         {8, 14, "   help you find a safe way through it."},
     }},
@@ -84,7 +84,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 15, "   when it comes, you defend what you have found."},
     }},
     {106, {
-        {8, 10, "1. Your name reaches 106, a number of change and upheaval."},
+        {8, 10, "1. Your name reaches 106, which speaks of change and upheaval."},
         {8, 12, "2. Original and intuitive, you have a feeling for beauty and peace."},
         {8, 14, "3. When old ways break around you, you calmly choose a new one."},
         {8, 16, "4. Time in calm places tends to help when life is unsettled."},
@@ -103,7 +103,7 @@ const std::vector<Keyed> pec_name_f8 = {
     }},
     {17, {
         {8, 10, "1. Tradition calls 17 the star, a sign of peace and love,"},
-        {8, 11, "   and your name adds up to it."},
+        {8, 11, "   and it is the number your name makes."},
         {8, 13, "2. Steady work may earn you a good name, one that outlives you."},
         {8, 15, "3. Trials yield to persistence, and peace is said to follow them."},
     }},
@@ -131,7 +131,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 17, "4. Those who know you well value your honesty."},
     }},
     {53, {
-        {8, 12, "1. Your name comes to 53, a number of caution in money matters."},
+        {8, 12, "1. Your name comes to 53, which counsels caution in money matters."},
         {8, 14, "2. The 5 in it lends quickness, and the 3 a love of order."},
         {8, 16, "3. Delays may come, but you are not easily turned from your aim."},
         {8, 18, "4. Trust is earned slowly with you, and once given it is kept."},
@@ -216,7 +216,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 17, "3. Authority suits you best when it is shared fairly."},
     }},
     {54, {
-        {8, 10, "1. Your name makes 54, a number of command,"},
+        {8, 10, "1. Your name makes 54, the sign of command,"},
         {8, 11, "   and its digits add restless change and a rebel streak to Mars."},
         {8, 13, "2. A fighter who does not give up, you choose your battles with care."},
         {8, 15, "3. Your own plans tend to go further than plans handed to you."},
@@ -247,7 +247,8 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 14, "   worthy causes are where your fire does the most good."},
     }},
     {99, {
-        {8, 10, "1. Twice the fire of Mars burns in 99, and your name adds up to it."
+        {8, 10, "1. Twice the fire of Mars burns in your name, which adds up to 99."
+
 },
         {8, 12, "2. A true friend and a fearless champion of those you love,"},
         {8, 13, "   you step forward when courage is needed."
