@@ -27,7 +27,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 3, "1. A name that adds up to 19, as yours does,"},
         {8, 4, "   is known of old as the prince of heaven."},
         {8, 6, "2. It is counted among the happiest totals"},
-        {8, 7, "   and links it with esteem, good fortune and a contented heart."},
+        {8, 7, "   and linked with esteem, good fortune and a contented heart."},
         {8, 9, "3. Warm and sure of yourself,"},
         {8, 10, "   you draw people who like to share your plans."},
         {8, 12, "4. Your aims tend to prosper when you hold one steadily in view."},
@@ -135,7 +135,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 7, "   and patience sees a new task through."},
     }},
     {29, {
-        {8, 3, "1. A name of 29, like yours, is a number of ebb and flow,"},
+        {8, 3, "1. Your letters come to 29, a total that ebbs and flows"},
         {8, 4, "   like the tides the Moon draws."},
         {8, 6, "2. Hopes and plans may swell and shrink with the seasons,"},
         {8, 7, "   so give each of them time to show its worth."},
@@ -207,7 +207,7 @@ const std::vector<Keyed> pec_name_f3 = {
     {3, {
         {8, 10, "1. Your letters add up to 3, the number of Jupiter itself."},
         {8, 12, "2. Ambitious and disciplined, you love order and authority."},
-        {8, 13, "   Merit, not favour, lifts you, and your fair dealing wins respect."},
+        {8, 13, "   Merit, not favour, lifts you, and fair dealing earns respect."},
     }},
     {12, {
         {8, 10, "1. Of old, 12 has meant sacrifice, and it is the number of your name."},
@@ -220,7 +220,8 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Known in tradition as the crown, 21 is the number your name makes."},
         {8, 12, "2. It stands for advancement,"},
         {8, 13, "   and for victory at the end of a long climb."},
-        {8, 15, "3. Patient effort lifts you step by step;"
+        {8, 15, "3. Patient effort tends to lift you step by step;"
+
 },
         {8, 16, "   keep going when the road is long."},
     }},
@@ -244,7 +245,7 @@ const std::vector<Keyed> pec_name_f3 = {
 },
         {8, 13, "2. Once you believe in a task, you stay with it."},
         {8, 15, "3. People may not understand you at first,"},
-        {8, 16, "   but steady merit wins them over."},
+        {8, 16, "   but steady merit usually wins them over."},
     }},
     {57, {
         {8, 10, "1. Your letters total 57, linked of old with keen reasoning,"},
@@ -256,7 +257,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Your name makes 66, twice the loving 6,"},
         {8, 11, "   and the number carries a talent for clear, careful thought."},
         {8, 13, "2. Warm and open-handed, you bring harmony to home and work alike."},
-        {8, 15, "3. Kindness wins you loyal friends,"},
+        {8, 15, "3. Kindness tends to win you loyal friends,"},
         {8, 16, "   and a fair word from you settles many a quarrel."},
     }},
     {75, {

@@ -19,7 +19,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 16, "   and you like to find a better way than the usual one."},
     }},
     {13, {
-        {8, 10, "1. Many fear the number 13, and your name adds up to it,"},
+        {8, 10, "1. Many fear the number 13, which is what your name adds up to,"},
         {8, 11, "   yet tradition sees power in it, not bad luck."},
         {8, 13, "2. It stands for change and renewal,"},
         {8, 14, "   and its power asks to be used with care."},
@@ -134,7 +134,8 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 10, "1. Called the royal star of the lion, 23 is the number of your name."},
         {8, 12, "2. It is counted among the luckiest totals, linked with success"},
         {8, 13, "   and with help and protection from those in authority."},
-        {8, 15, "3. A lively mind and an easy manner win you friends wherever you go."},
+        {8, 15, "3. A lively mind and an easy manner tend to win you friends."
+},
     }},
     {32, {
         {8, 10, "1. Speech and persuasion are the marks of a name of 32."},
@@ -268,7 +269,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 10, "1. Steady affection and charm mark a name of 87,"
 },
         {8, 11, "   with the warrior's sudden rise besides."},
-        {8, 13, "2. Patience and kindness win you friends in every walk of life,"},
+        {8, 13, "2. Patience and kindness tend to win you friends of every kind,"},
         {8, 14, "   and people remember the care you show them."},
     }},
     {96, {
@@ -281,7 +282,7 @@ const std::vector<Keyed> pec_name_f6 = {
     {105, {
         {8, 10, "1. Your name reaches 105, where Venus softens the warrior:"
 },
-        {8, 11, "   where sudden advances are met with a gentle grace."
+        {8, 11, "   and sudden advances are met with a gentle grace."
 },
         {8, 13, "2. Affectionate and artistic, you bring harmony wherever you go."},
         {8, 15, "3. Beauty, music and good company feed your spirit."},
