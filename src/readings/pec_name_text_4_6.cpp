@@ -14,7 +14,7 @@ const std::vector<Keyed> pec_name_f4 = {
     {4, {
         {8, 10, "1. Your name adds up to 4, the plain note of Uranus and Rahu."},
         {8, 12, "2. Your views are your own,"},
-        {8, 13, "   and you go your own way even when the crowd goes another."},
+        {8, 13, "   and you keep to them even when the crowd goes another way."},
         {8, 15, "3. Hard work and good organising are your strengths,"},
         {8, 16, "   and you like to find a better way than the usual one."},
     }},
@@ -107,7 +107,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 13, "2. Independent and practical,"},
         {8, 14, "   you go against the common view when you think it wrong."},
         {8, 16, "3. Steady effort, more than luck, earns the results you want,"},
-        {8, 17, "   and you are content to earn them your own way."},
+        {8, 17, "   and you take pride in having earned them."},
     }},
 };
 
@@ -128,7 +128,8 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 14, "   and you can handle many things at once."},
         {8, 16, "3. Tradition warns of risks in speculation and in travel,"},
         {8, 17, "   so think each venture through before you begin."},
-        {8, 19, "4. Trust your own judgement over those who push you to hurry."},
+        {8, 19, "4. Trust your judgement over those who push you to hurry."
+},
     }},
     {23, {
         {8, 10, "1. Called the royal star of the lion, 23 is the number of your name."},

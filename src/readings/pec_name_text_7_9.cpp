@@ -48,14 +48,15 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Change and unrest are the old meaning of 52,"},
         {8, 11, "   and 52 is what your name adds up to."},
         {8, 13, "2. Upheaval finds you with an inner calm that puzzles other people."},
-        {8, 15, "3. In unsettled times your own intuition serves you better"},
+        {8, 15, "3. In unsettled times your intuition serves you better"
+},
         {8, 16, "   than the advice of the crowd."},
     }},
     {61, {
         {8, 10, "1. Your letters add up to 61, which tradition reads as upheaval."},
         {8, 12, "2. Its 6 and 1 bring warmth and resolve to a searching nature,"},
         {8, 13, "   and you look for the meaning behind events, not only the events."},
-        {8, 15, "3. In a quarrel, your own principles hold you steady."},
+        {8, 15, "3. In a quarrel, your principles hold you steady."},
     }},
     {70, {
         {8, 10, "1. Unrest and sudden change go with a name of 70."},
@@ -175,7 +176,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {5, 10, "1. Your name reaches 107, a number that asks"},
         {5, 11, "   for a careful hand in business."},
         {5, 13, "2. Your rise rests on your own resolve and on steady effort."},
-        {5, 15, "3. Thoughtful and reserved, you find your own way and keep to it."},
+        {5, 15, "3. Thoughtful and reserved, you choose a path and keep to it."},
     }},
 };
 
