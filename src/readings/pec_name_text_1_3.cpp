@@ -220,29 +220,24 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Known in tradition as the crown, 21 is the number your name makes."},
         {8, 12, "2. It stands for advancement,"},
         {8, 13, "   and for victory at the end of a long climb."},
-        {8, 15, "3. Patient effort tends to lift you step by step;"
-
-},
+        {8, 15, "3. Patient effort tends to lift you step by step;"},
         {8, 16, "   keep going when the road is long."},
     }},
     {30, {
-        {8, 10, "1. Counted out, your letters reach 30, a total of clear reasoning."
-},
+        {8, 10, "1. Counted out, your letters reach 30, a total of clear reasoning."},
         {8, 12, "2. A keen, orderly mind often sees further than others,"},
         {8, 13, "   and you value time on your own to think."},
     }},
     {39, {
         {8, 10, "1. Your name makes 39, and careful deduction is its mark:"},
         {8, 11, "   a mind that reasons things out and at times withdraws to do so."},
-        {8, 13, "2. Your judgement tends to be sound, and others often seek it."
-},
+        {8, 13, "2. Your judgement tends to be sound, and others often seek it."},
         {8, 15, "3. Hours of study are dear to you,"},
         {8, 16, "   yet ambition draws you back into the world to lead."},
     }},
     {48, {
         {8, 10, "1. Sharp reasoning goes with a name of 48 such as yours,"},
-        {8, 11, "   and so do a clear mind and great persistence."
-},
+        {8, 11, "   and so do a clear mind and great persistence."},
         {8, 13, "2. Once you believe in a task, you stay with it."},
         {8, 15, "3. People may not understand you at first,"},
         {8, 16, "   but steady merit usually wins them over."},
@@ -284,8 +279,7 @@ const std::vector<Keyed> pec_name_f3 = {
     }},
     {102, {
         {8, 10, "1. Your name runs to 102,"},
-        {8, 11, "   the number of the clear and careful thinker."
-},
+        {8, 11, "   the number of the clear and careful thinker."},
         {8, 13, "2. Ambition joins imagination in you, and you rise by patient,"},
         {8, 14, "   disciplined work rather than by luck."},
     }},

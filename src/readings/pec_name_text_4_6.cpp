@@ -90,8 +90,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 15, "3. You do not give way easily,"},
         {8, 16, "   so choose which disagreements are worth a battle."},
         {8, 18, "4. The number is read as self-reliant: you keep to your own pace,"},
-        {8, 19, "   and your work tends to stand the test of time."
-},
+        {8, 19, "   and your work tends to stand the test of time."},
     }},
     {94, {
         {8, 12, "1. Your name adds up to 94, read of old as self-contained"},
@@ -128,15 +127,13 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 14, "   and you can handle many things at once."},
         {8, 16, "3. Tradition warns of risks in speculation and in travel,"},
         {8, 17, "   so think each venture through before you begin."},
-        {8, 19, "4. Trust your judgement over those who push you to hurry."
-},
+        {8, 19, "4. Trust your judgement over those who push you to hurry."},
     }},
     {23, {
         {8, 10, "1. Called the royal star of the lion, 23 is the number of your name."},
         {8, 12, "2. It is counted among the luckiest totals, linked with success"},
         {8, 13, "   and with help and protection from those in authority."},
-        {8, 15, "3. A lively mind and an easy manner tend to win you friends."
-},
+        {8, 15, "3. A lively mind and an easy manner tend to win you friends."},
     }},
     {32, {
         {8, 10, "1. Speech and persuasion are the marks of a name of 32."},
@@ -216,8 +213,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 11, "   belong to 15, and your name adds up to it."},
         {8, 13, "2. You speak well, and a magnetic way draws people to you."},
         {8, 15, "3. Favours and gifts from others often come unasked."},
-        {8, 17, "4. Use your charm kindly; it is then said to win lasting goodwill."
-},
+        {8, 17, "4. Use your charm kindly; it is then said to win lasting goodwill."},
     }},
     {24, {
         {8, 10, "1. Yours is a kindly total: 24, linked in tradition with love,"},
@@ -267,8 +263,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 16, "   and a little tact keeps rivals from turning into enemies."},
     }},
     {87, {
-        {8, 10, "1. Steady affection and charm mark a name of 87,"
-},
+        {8, 10, "1. Steady affection and charm mark a name of 87,"},
         {8, 11, "   with the warrior's sudden rise besides."},
         {8, 13, "2. Patience and kindness tend to win you friends of every kind,"},
         {8, 14, "   and people remember the care you show them."},
@@ -281,10 +276,8 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 16, "   and charm tends to win support, though a rise can stir envy."},
     }},
     {105, {
-        {8, 10, "1. Your name reaches 105, where Venus softens the warrior:"
-},
-        {8, 11, "   and sudden advances are met with a gentle grace."
-},
+        {8, 10, "1. Your name reaches 105, where Venus softens the warrior:"},
+        {8, 11, "   and sudden advances are met with a gentle grace."},
         {8, 13, "2. Affectionate and artistic, you bring harmony wherever you go."},
         {8, 15, "3. Beauty, music and good company feed your spirit."},
     }},

@@ -34,8 +34,7 @@ const std::vector<Keyed> pec_name_f7 = {
     {34, {
         {8, 10, "1. Your name comes to 34, a number of strength won by experience:"},
         {8, 11, "   hardship, in time, becomes your teacher."},
-        {8, 13, "2. A path of your own making is the one you follow best."
-},
+        {8, 13, "2. A path of your own making is the one you follow best."},
     }},
     {43, {
         {8, 10, "1. Yours is a name of 43, marked by sudden change and upheaval."},
@@ -48,8 +47,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Change and unrest are the old meaning of 52,"},
         {8, 11, "   and 52 is what your name adds up to."},
         {8, 13, "2. Upheaval finds you with an inner calm that puzzles other people."},
-        {8, 15, "3. In unsettled times your intuition serves you better"
-},
+        {8, 15, "3. In unsettled times your intuition serves you better"},
         {8, 16, "   than the advice of the crowd."},
     }},
     {61, {
@@ -199,8 +197,7 @@ const std::vector<Keyed> pec_name_f9 = {
     {27, {
         {8, 11, "1. Your name makes 27, the number of the sceptre:"},
         {8, 12, "   a sign of authority and command."},
-        {8, 14, "2. A creative intellect is yours, with the energy of Mars behind it."
-},
+        {8, 14, "2. A creative intellect is yours, with the energy of Mars behind it."},
         {8, 16, "3. Others follow your lead gladly when your strength is used kindly."},
     }},
     {36, {
@@ -248,12 +245,9 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 14, "   worthy causes are where your fire does the most good."},
     }},
     {99, {
-        {8, 10, "1. Twice the fire of Mars burns in your name, which adds up to 99."
-
-},
+        {8, 10, "1. Twice the fire of Mars burns in your name, which adds up to 99."},
         {8, 12, "2. A true friend and a fearless champion of those you love,"},
-        {8, 13, "   you step forward when courage is needed."
-},
+        {8, 13, "   you step forward when courage is needed."},
         {8, 15, "3. Tradition gives this total authority and command,"},
         {8, 16, "   and your followers prize your fairness as much as your daring."},
     }},
