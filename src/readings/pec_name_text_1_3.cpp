@@ -279,7 +279,7 @@ const std::vector<Keyed> pec_name_f3 = {
     }},
     {102, {
         {8, 10, "1. Your name runs to 102,"},
-        {8, 11, "   the number of the clear and careful thinker."},
+        {8, 11, "   the number of the clear and thorough thinker."},
         {8, 13, "2. Ambition joins imagination in you, and you rise by patient,"},
         {8, 14, "   disciplined work rather than by luck."},
     }},

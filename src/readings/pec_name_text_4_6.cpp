@@ -163,7 +163,7 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 11, "   and the 9 in it lends Mercury's wits fresh energy."},
         {8, 13, "2. Direction changes often, and each new beginning is a pleasure."},
         {8, 15, "3. Clear judgement is the key to this total:"},
-        {8, 16, "   use a quick mind with care where the risk is high."},
+        {8, 16, "   let a quick mind slow down where the risk is high."},
     }},
     {68, {
         {8, 10, "1. Your name comes to 68: charm from its 6, persistence from its 8."},
@@ -243,7 +243,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 10, "1. Your name makes 60, the warrior's number,"},
         {8, 11, "   tamed here by the gentleness of Venus."},
         {8, 13, "2. Peace and beauty matter to you,"},
-        {8, 14, "   and you tend the harmony of your home with care."},
+        {8, 14, "   and you guard the harmony of your home."},
         {8, 16, "3. Progress tends to come suddenly once you are ready;"},
         {8, 17, "   meet any envy it stirs with your usual grace."},
     }},

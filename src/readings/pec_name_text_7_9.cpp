@@ -54,7 +54,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Your letters add up to 61, which tradition reads as upheaval."},
         {8, 12, "2. Its 6 and 1 bring warmth and resolve to a searching nature,"},
         {8, 13, "   and you look for the meaning behind events, not only the events."},
-        {8, 15, "3. In a quarrel, your principles hold you steady."},
+        {8, 15, "3. In a quarrel, your principles keep you firm."},
     }},
     {70, {
         {8, 10, "1. Unrest and sudden change go with a name of 70."},
@@ -161,7 +161,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 13, "   the harder the road, the more firmly you walk it."},
         {8, 15, "3. Trouble tends to find you calm and ready to help."},
         {8, 17, "4. Tradition links this total with loss through speculation,"},
-        {8, 18, "   so test each offer with care."},
+        {8, 18, "   so test each offer before you accept it."},
     }},
     {98, {
         {8, 12, "1. Iron will and endurance mark a name of 98."},
@@ -173,7 +173,7 @@ const std::vector<Keyed> pec_name_f8 = {
     {107, {
         {5, 10, "1. Your name reaches 107, a number that asks"},
         {5, 11, "   for a careful hand in business."},
-        {5, 13, "2. Your rise rests on your own resolve and on steady effort."},
+        {5, 13, "2. Your rise rests on your own resolve and on patient effort."},
         {5, 15, "3. Thoughtful and reserved, you choose a path and keep to it."},
     }},
 };
@@ -216,7 +216,7 @@ const std::vector<Keyed> pec_name_f9 = {
     {54, {
         {8, 10, "1. Your name makes 54, the sign of command,"},
         {8, 11, "   and its digits add restless change and a rebel streak to Mars."},
-        {8, 13, "2. A fighter who does not give up, you choose your battles with care."},
+        {8, 13, "2. A fighter who does not give up, you choose your battles wisely."},
         {8, 15, "3. Your own plans tend to go further than plans handed to you."},
     }},
     {63, {
