@@ -54,7 +54,7 @@ const std::vector<Block> body_text = {
             {10, 3, "1. Strain on the nerves is what tradition notes first for Jupiter."},
             {10, 5, "2. The skin is listed too, as a place where trouble tends to show."},
             {10, 7, "3. Moderate working hours are the old advice."},
-            {10, 9, "4. Beetroot, cherries and apples head the old list for Jupiter."},
+            {10, 9, "4. Tradition gives Jupiter beetroot, cherries and apples first."},
             {10, 11, "5. Pomegranate, pineapple and nuts are given a place there too."},
             {10, 13, "6. If a complaint lasts, see a doctor; no reading can replace one."},
         },

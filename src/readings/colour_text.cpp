@@ -72,7 +72,7 @@ const std::vector<TwoBox> colour_text = {
         },
     },
     // 6, Venus. The lucky colours are rich and strong, the unlucky ones pale,
-    // so the strong Red above and the pale Rose below do not clash.
+    // so Red is lucky when deep and Rose, its pale shade, is not.
     {
         {
             {10, 4, "1. Deep Green and Deep Blue are lucky, and so are the other rich"},
@@ -97,8 +97,8 @@ const std::vector<TwoBox> colour_text = {
         },
     },
     // 8, Saturn. Deep Green is lucky, so the deep colours to avoid are the
-    // others, and the unlucky box excepts it by name; a soft Blue serves the
-    // hours spent alone.
+    // others, and the unlucky box excepts it by name; Blue serves time spent
+    // alone by choice, which is no warning of loneliness.
     {
         {
             {10, 4, "1. Yellow and Deep Green are lucky colours."},

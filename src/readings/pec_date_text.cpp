@@ -110,7 +110,7 @@ const std::vector<Keyed> pec_date_f4 = {
     }},
     {22, {
         {8, 10, "1. An unusual outlook and a kind heart come with the 22nd."},
-        {8, 12, "2. You form views of your own and rarely borrow anyone else's."},
+        {8, 12, "2. You form your views by yourself and rarely borrow anyone else's."},
         {8, 14, "3. The Moon's figure, twice over, gives you a gentle way with people."},
         {8, 16, "4. In a quarrel you are often the one who makes the peace."},
     }},
@@ -191,7 +191,7 @@ const std::vector<Keyed> pec_date_f7 = {
 // Saturn: patience and purpose.
 const std::vector<Keyed> pec_date_f8 = {
     {8, {
-        {8, 12, "1. Strength of purpose and a steady will are gifts of the 8th."},
+        {8, 12, "1. Strength of purpose and a firm will are gifts of the 8th."},
         {8, 14, "2. Responsibility does not frighten you; you take it on and keep it."},
         {8, 16, "3. Once someone earns your respect, they keep it for life."},
     }},
