@@ -116,7 +116,7 @@ const std::vector<Block> body_text = {
         {
             {10, 3, "1. Saturn is linked with the liver and the bile."},
             {10, 5, "2. Rheumatism is said to trouble this number."},
-            {10, 7, "3. Headaches and trouble with the teeth are said to occur too."},
+            {10, 7, "3. Headaches and aching teeth are said to occur too."},
             {10, 9, "4. Spinach, celery and carrots are Saturn's foods, and plain"},
             {10, 10, "   vegetarian meals are the kind tradition recommends."},
             {10, 12, "5. Warmth and regular habits are thought to help; damp does not."},

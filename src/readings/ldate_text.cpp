@@ -107,7 +107,7 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 3, "1. Favourable to you are 1, 10, 19 and 28 of any month."},
-            {10, 5, "2. Dates 4, 13, 22 and 31 are good for steady, patient work."},
+            {10, 5, "2. Dates 4, 13, 22 and 31 are good for hard, unhurried work."},
             {10, 7, "3. Dates 9, 18 and 27 are good days too."},
             {10, 9, "4. Of these, 9 above all is said to bring encouragement."},
         },
