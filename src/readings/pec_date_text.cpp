@@ -205,7 +205,7 @@ const std::vector<Keyed> pec_date_f8 = {
     {26, {
         {8, 10, "1. Born on the 26th, you are earnest and strong of will."},
         {8, 11, "   Heavy work holds no fear for you, and you see it through."},
-        {8, 13, "2. The Moon and Venus lend you tenderness and a taste for fine things."},
+        {8, 13, "2. The Moon and Venus lend you tenderness and an eye for fine things."},
         {8, 15, "3. Home and family mean a great deal, and you work hard to give"},
         {8, 16, "   them a settled and secure life."},
     }},
