@@ -19,7 +19,7 @@ const std::vector<TwoBox> colour_text = {
             {10, 7, "2. Of the three, Yellow is said to be the most favourable."},
         },
         {
-            {8, 16, "1. Black and Brown are unlucky for a child of the Sun."},
+            {8, 16, "1. Black and Brown are the two unlucky colours."},
             {8, 19, "2. Do not wear them at all, not even on the borders of your clothes."},
         },
     },
