@@ -45,7 +45,7 @@ const std::vector<TwoBox> colour_text = {
             {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky."},
         },
         {
-            {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours."},
+            {10, 16, "1. Unlucky: Dark Blue, Black and Deep Green."},
             {8, 19, "2. You are advised to avoid them, though Light Blue stays lucky."},
         },
     },
