@@ -19,7 +19,7 @@ const std::vector<TwoBox> colour_text = {
             {10, 7, "2. Of the three, Yellow is said to be the most favourable."},
         },
         {
-            {8, 16, "1. Black and Brown are unlucky."},
+            {8, 16, "1. Black and Brown are the two unlucky colours."},
             {8, 19, "2. Do not wear them at all, not even on the borders of your clothes."},
         },
     },
@@ -29,12 +29,12 @@ const std::vector<TwoBox> colour_text = {
             {10, 3, "1. Light Green is a very favourable colour."},
             {10, 5, "2. Walls painted in it are said to give encouragement"},
             {10, 6, "   and to bring a gentle calm to a home."},
-            {10, 8, "3. Light Yellow and White bring improvement, tradition says."},
-            {10, 10, "4. Green clothes are good to wear on the days that matter."},
+            {10, 8, "3. Light Yellow and White are said to improve your fortunes."},
+            {10, 10, "4. Green clothes in that light shade are good on days that matter."},
         },
         {
-            {10, 16, "1. Black, Red and Dark Blue are unlucky."},
-            {10, 19, "2. Avoid them in clothes and in the paint on your walls."},
+            {10, 16, "1. Tradition counts Black, Red and Dark Blue unlucky."},
+            {10, 19, "2. Avoid them in your clothes and in the paint on your walls."},
         },
     },
     // 3, Jupiter. Only the second unlucky line stands at column 8. Light Blue
@@ -45,7 +45,7 @@ const std::vector<TwoBox> colour_text = {
             {10, 7, "2. Lotus, the soft pink of the lotus flower, is very lucky."},
         },
         {
-            {10, 16, "1. Dark Blue, Black and Deep Green are unlucky colours."},
+            {10, 16, "1. Unlucky: Dark Blue, Black and Deep Green."},
             {8, 19, "2. You are advised to avoid them, though Light Blue stays lucky."},
         },
     },
@@ -65,21 +65,21 @@ const std::vector<TwoBox> colour_text = {
     {
         {
             {10, 4, "1. Ash, a soft pale grey, is a very lucky colour."},
-            {10, 7, "2. Silky clothes are good, and suit your light, quick ways."},
+            {10, 7, "2. Silky clothes are good, and fit your light, lively ways."},
         },
         {
-            {10, 17, " Avoid deep colours; pale and light shades suit you better."},
+            {10, 17, " Avoid deep colours; pale and light shades serve you better."},
         },
     },
     // 6, Venus. The lucky colours are rich and strong, the unlucky ones pale,
-    // so the strong Red above and the pale Rose below do not clash.
+    // so Red is lucky when deep and Rose, its pale shade, is not.
     {
         {
             {10, 4, "1. Deep Green and Deep Blue are lucky, and so are the other rich"},
-            {10, 5, "   shades of Blue and Green, and a strong, full Red."},
+            {10, 5, "   shades of Blue and Green, and Red when it is deep and strong."},
         },
         {
-            {10, 16, "1. White, Yellow and pale Rose are unlucky colours."},
+            {10, 16, "1. White, Yellow and Rose are unlucky colours, all of them pale."},
             {10, 19, "2. You would be well advised to avoid them in what you wear."},
         },
     },
@@ -87,7 +87,7 @@ const std::vector<TwoBox> colour_text = {
     {
         {
             {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky:"},
-            {10, 4, "   calm, clear colours like the water you love."},
+            {10, 4, "   calm, clear colours, like a summer sky."},
             {10, 7, "2. In fact, all light colours are good."},
         },
         {
@@ -97,12 +97,12 @@ const std::vector<TwoBox> colour_text = {
         },
     },
     // 8, Saturn. Deep Green is lucky, so the deep colours to avoid are the
-    // others, and the unlucky box excepts it by name; a soft Blue serves the
-    // hours spent alone.
+    // others, and the unlucky box excepts it by name; Blue serves time spent
+    // alone by choice, which is no warning of loneliness.
     {
         {
             {10, 4, "1. Yellow and Deep Green are lucky colours."},
-            {10, 7, "2. A soft Blue is good for hours alone, for rest, study or thought."},
+            {10, 7, "2. Blue is good for time alone by choice, for rest or study."},
         },
         {
             {10, 16, "1. Black, Brown, Red and other deep colours are unlucky."},
@@ -112,11 +112,11 @@ const std::vector<TwoBox> colour_text = {
     // 9, Mars. Light colours are unlucky, so the lucky Blue is a deep one.
     {
         {
-            {10, 4, "1. Red, Dark Red and a deep, full Blue are your lucky colours."},
+            {10, 4, "1. Red, Dark Red and Blue of a deep shade are your lucky colours."},
             {10, 7, "2. Clothes that are red-bordered are said to bring luck as well."},
         },
         {
-            {10, 16, "1. Light Green and other light colours are unlucky."},
+            {10, 16, "1. Light Green and the other light colours are said to be unlucky."},
             {10, 19, "2. Old advice is to avoid them, on your back and on your walls."},
         },
     },

@@ -21,7 +21,7 @@ const std::vector<Block> gene_text = {
             {10, 10, "   when the plan is fresh and the road still open."},
             {10, 12, "5. Once you have decided, you seldom turn back."},
             {10, 14, "6. Giving orders suits you better than taking them, and you do best"},
-            {10, 15, "   where you are free to act on your own judgement."},
+            {10, 15, "   where you are free to act on your judgement."},
             {10, 17, "7. Those who follow your lead find you generous and kind,"},
             {10, 18, "   and their thanks mean more to you than you admit."},
         },
@@ -36,26 +36,26 @@ const std::vector<Block> gene_text = {
             {10, 14, "12. When a task looks too big for one pair of hands, your drive"},
             {10, 15, "    gets others moving with you."},
             {10, 17, "13. Your life tends to move in bold steps rather than small ones."},
-            {10, 18, "    The best chances often come when you trust your instinct"},
-            {10, 19, "    and make the first move yourself."},
+            {10, 18, "    Trust your instinct when a chance appears: tradition says it"},
+            {10, 19, "    serves the children of the Sun well."},
         },
     }},
 
     // 2, Moon: gentle, imaginative and easily moved.
     {{
         {
-            {10, 3, "1. Gentle and imaginative, you see the world with a dreamer's eye."},
+            {10, 3, "1. You see the world with a dreamer's eye, gentle and imaginative."},
             {10, 5, "2. Romance and art speak to you, and beauty moves you."},
             {10, 7, "3. The moods of people and places around you reach you quickly."},
-            {10, 8, "   A quarrel upsets you more than others know, and a calm, kind"},
-            {10, 9, "   home is where you gather your strength again."},
+            {10, 8, "   Noise and hurry tire you, and a calm, kind home is where"},
+            {10, 9, "   you gather your strength again."},
             {10, 11, "4. Ideas come in plenty, though acting on them can be slow;"},
             {10, 12, "   choosing one plan and seeing it through helps most."},
             {10, 14, "5. Your resolve can waver, and you may change your mind more often"},
             {10, 15, "   than you would like. When in doubt, trust your first feeling."},
             {10, 17, "6. Work goes better with a partner than alone: you bring tact"},
             {10, 18, "   and patience to any task that is shared."},
-            {10, 20, "7. A kind word stays with you for years."},
+            {10, 20, "7. Gratitude comes easily to you, and you seldom forget a friend."},
         },
         {
             {10, 3, "8. Monday is your day, with Sunday and Friday close behind it;"},
@@ -125,12 +125,12 @@ const std::vector<Block> gene_text = {
     // 7, Neptune (Ketu): the original, the dreamer, the traveller.
     {{
         {
-            {10, 3, "1. Independent and original, you think your own thoughts."},
+            {10, 3, "1. You think your own thoughts, independent and original."},
             {10, 5, "2. A mystic side and a strong intuition are part of you."},
             {10, 7, "3. Travel draws you, and far-off places stir your imagination."},
             {10, 9, "4. By the sea or a river you feel at home."},
             {10, 11, "5. Philosophy and faith can hold your attention for hours."},
-            {10, 13, "6. Your ideas are your own, and others take time to follow them;"},
+            {10, 13, "6. Your ideas are often new, and others take time to follow them;"},
             {10, 14, "   writing, art and any work that needs vision suit you well."},
             {10, 16, "7. Monday and Sunday are your days: begin what matters on them."},
             {10, 18, "8. Trust your dreams and first feelings; they are often right."},
@@ -148,9 +148,9 @@ const std::vector<Block> gene_text = {
             {10, 8, "3. Success tends to come late, and what you build slowly lasts."},
             {10, 10, "4. Persistence is your great strength."},
             {10, 12, "5. At times you may feel alone, even among friends."},
-            {10, 14, "6. Your word, once given, holds firm."},
+            {10, 14, "6. When you make a promise, people know that it will be kept."},
             {10, 16, "7. Saturday is your day, and Sunday and Monday help you as well."},
-            {10, 18, "8. Patience is the gift that others learn to value in you."},
+            {10, 18, "8. A sense of justice is strong in you, and you speak up for it."},
             {10, 20, "9. You keep on long after others have stopped, and it tells."},
         },
     }},
@@ -158,13 +158,13 @@ const std::vector<Block> gene_text = {
     // 9, Mars: courage, energy, a quick temper and a loyal heart.
     {{
         {
-            {10, 3, "1. Brave and full of energy, you meet life head on."},
+            {10, 3, "1. You meet life head on, brave and full of energy."},
             {10, 5, "2. A fighter at heart, you take the lead when trouble comes."},
             {10, 7, "3. Your temper can flare quickly; let it cool before you act."},
             {10, 9, "4. Hard work tires you less than waiting does."},
             {10, 11, "5. In friendship you are loyal to the end."},
             {10, 13, "6. Tuesday is your day, and Thursday and Friday also favour you."},
-            {10, 15, "7. Impulse moves you first; a moment's thought makes it wiser."},
+            {10, 15, "7. You act on impulse, and your first step is often the boldest."},
         },
     }},
 };

@@ -18,20 +18,20 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 4, "1. Your lucky dates are 1, 10, 19 and 28 of any month."},
-            {10, 6, "2. What you win on date 28 does not last, so use it at once."},
+            {10, 6, "2. Gains made on 28 are said not to last, so put them to use soon."},
             {10, 8, "3. Success is said to come on days whose full date adds up to 1."},
             // The leading blank is part of the line: this number stands one cell in.
-            {10, 10, " 4. Dates 4, 13, 22 and 31 mark the important days of your life."},
-            {10, 12, "5. To add up a full date, take every digit of day, month and year."},
+            {10, 10, " 4. Tradition marks 4, 13, 22 and 31 as your important days."},
+            {10, 12, "5. To find such a sum, add every digit of day, month and year."},
             {10, 14, "6. If that leaves two digits, add them again until one is left."},
         },
         {
-            {10, 3, "1. Dates 8, 17 and 26 of any month are unlucky."},
+            {10, 3, "1. Of all the days of a month, 8, 17 and 26 are the unlucky ones."},
             {10, 5, "2. Go slowly on them, and take no big risks."},
-            {10, 7, "3. They are poor days for starting new work or signing papers."},
+            {10, 7, "3. Tradition counts them poor days for new work or signing papers."},
             {10, 9, "4. A journey begun on one of them is said to meet delay and worry."},
-            {10, 11, "5. Of the three, date 26 is the worst; keep it free of big plans."},
-            {10, 13, "6. Date 17 tends to try your patience, so plan modestly then."},
+            {10, 11, "5. Of the three, 26 is thought the worst; leave big plans aside."},
+            {10, 13, "6. As for 17, it tends to try your patience, so plan modestly."},
             {10, 15, "7. Avoid, too, days whose full date, digit by digit, adds up to 8."},
         },
     },
@@ -39,12 +39,12 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 3, "1. Three dates of any month are favourable: 7, 16 and 25."},
-            {10, 5, "2. Date 25 is said to be the strongest of them."},
+            {10, 5, "2. Of them, 25 is said to be the strongest."},
             {10, 7, "3. Dates 1, 10, 19 and 28 are lucky as well."},
             {10, 9, "4. Important occasions are best planned for 2, 11, 20 and 29."},
         },
         {
-            {10, 14, "1. Dates 8, 9, 18 and 26 are unfavourable."},
+            {10, 14, "1. Keep big steps away from 8, 9, 18 and 26: they are unfavourable."},
             {10, 17, "2. Avoid days whose full date, digit by digit, adds up to 8 or 9."},
         },
     },
@@ -52,10 +52,10 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 4, "1. Favourable dates of any month: 3, 9, 12, 18, 21, 27 and 30."},
-            {10, 6, "2. Important occasions, a marriage above all, suit date 3 or 9."},
+            {10, 6, "2. Important occasions, a marriage above all, are best on 3 or 9."},
         },
         {
-            {10, 14, "1. Dates 6, 15 and 24 go against you: they are unfavourable."},
+            {10, 14, "1. Tradition counts 6, 15 and 24 as unfavourable to you."},
             {10, 16, "2. Avoid days whose full date, digit by digit, adds up to 6."},
         },
     },
@@ -64,19 +64,19 @@ const std::vector<TwoBox> ldate_text = {
         {
             {10, 3, "1. Dates 1, 10, 19 and 28 of any month are favourable,"},
             {15, 4, "though tradition says a victory won on 28 does not last."},
-            {10, 6, "2. On 4, 13, 22 and 31 important things happen without effort;"},
-            {15, 7, "let them unfold, and take care not to step forward then."},
+            {10, 6, "2. On 4, 13, 22 and 31 important things may come without effort;"},
+            {15, 7, "so wait for them, taking care not to step forward too soon."},
         },
         {
             {10, 14, "1. Unfavourable dates are 8, 17 and 26."},
-            {10, 16, "2. Dates 7 and 6 are not good days either."},
+            {10, 16, "2. Days 7 and 6 are not good ones either."},
         },
     },
     // 5, Mercury.
     {
         {
             {10, 4, "1. Favourable dates: 5, 9, 14, 18, 23 and 27 of any month."},
-            {10, 6, "2. Yet every day suits you, quick and adaptable as you are."},
+            {10, 6, "2. Beyond these, every day is fair to you, adaptable as you are."},
         },
         {
             {10, 15, "1. No unlucky dates: no day of the month stands against you."},
@@ -89,8 +89,8 @@ const std::vector<TwoBox> ldate_text = {
             {10, 7, "2. Dates 9, 18 and 27 are good as well."},
         },
         {
-            {10, 14, "1. Dates 3, 12, 21 and 30 are unfavourable to you."},
-            {10, 17, "2. Make no big decisions on dates 5, 14 or 23."},
+            {10, 14, "1. Tradition counts 3, 12, 21 and 30 unfavourable."},
+            {10, 17, "2. Make no big decisions on 5, 14 or 23 if you can help it."},
         },
     },
     // 7, Neptune.
@@ -107,12 +107,12 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 3, "1. Favourable to you are 1, 10, 19 and 28 of any month."},
-            {10, 5, "2. Dates 4, 13, 22 and 31 are good for steady, patient work."},
+            {10, 5, "2. Dates 4, 13, 22 and 31 are good for hard, unhurried work."},
             {10, 7, "3. Dates 9, 18 and 27 are good days too."},
-            {10, 9, "4. Date 9 above all is said to bring encouragement."},
+            {10, 9, "4. Of these, 9 above all is said to bring encouragement."},
         },
         {
-            {10, 14, "1. Dates 8, 17 and 26 are unfavourable; take those days slowly."},
+            {10, 14, "1. Take 8, 17 and 26 slowly: tradition counts them unfavourable."},
             {10, 17, "2. Put off travelling on them if you can."},
         },
     },
@@ -121,11 +121,11 @@ const std::vector<TwoBox> ldate_text = {
         {
             {10, 3, "1. Favourable: 5, 14 and 23; 9 and 18; 6, 15 and 24; 21 and 30."},
             {10, 5, "2. Dates 1 and 10 are good as well."},
-            {10, 7, "3. Date 27 is a good day too."},
+            {10, 7, "3. To these, add 27, which is a good day too."},
         },
         {
             {10, 14, "1. Unfavourable dates are 2, 11, 20 and 29 of any month."},
-            {10, 17, "2. On date 19 a bad thought may cross your mind; let it pass."},
+            {10, 17, "2. On 19 a bad thought may cross your mind; let it pass."},
         },
     },
 };

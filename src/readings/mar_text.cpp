@@ -12,14 +12,14 @@ namespace readings {
 const std::vector<Block> mar_text = {
     // 1, Sun: leads, and needs to be admired.
     {{{
-        {10, 3, "1. In marriage you like to lead, and you often take the first step."},
+        {10, 3, "1. In marriage you like to lead, and to plan the life you share."},
         {10, 5, "2. You need a partner who admires you and is not shy to say so."},
         {10, 7, "3. Loyalty and warmth are what you bring to a home."},
         {10, 9, "4. A home runs best with two at the wheel."},
         // The continuation stands after an empty row, on purpose, so the
         // first line ends its sentence before the gap.
         {10, 11, "5. A gentle partner who is proud of you tends to suit you best."},
-        {10, 13, "   Such a partner is glad to walk beside you toward your aims."},
+        {10, 13, "   Such a partner is often glad to share your aims."},
         {10, 15, "6. Kindness given freely makes yours a bright and open house."},
     }}},
     // 2, Moon: devoted, and needs reassurance. Labels carry two blanks.
@@ -28,7 +28,7 @@ const std::vector<Block> mar_text = {
         {10, 5, "2.  Reassurance matters: a kind word from your partner lifts you."},
         {10, 7, "3.  Romance lives for you in small moments more than grand ones."},
         {10, 9, "4.  Your moods change like the Moon, and a patient partner helps."},
-        {10, 11, "5.  Quarrels hurt you; you would rather make peace than win."},
+        {10, 11, "5.  Quarrels hurt you, and you would sooner mend one than win it."},
         {10, 13, "6.  Big choices are best made together."},
         {10, 15, "7.  Beside a steady partner, your loving nature tends to flower."},
     }}},
@@ -44,14 +44,14 @@ const std::vector<Block> mar_text = {
         {10, 4, "   to others, for you live by your own ideas rather than by custom."},
         {10, 7, "2. What you need most is understanding: a partner who lets your"},
         {10, 8, "   views be, and enjoys the way you question what others accept."},
-        {10, 11, "3. You work hard for your home, and as you open up to few people,"},
+        {10, 11, "3. You work hard for your home, and because you open up slowly,"},
         {10, 12, "   your partner often becomes your closest friend as well."},
-        {10, 15, "4. New plans come to you suddenly; shared early, they become"},
-        {10, 16, "   adventures for two, and your partner feels part of them."},
+        {10, 15, "4. Share your thoughts early and often: a partner who knows them"},
+        {10, 16, "   can stand with you on the days when others doubt you."},
     }}},
     // 5, Mercury: charming and restless, needs variety.
     {{{
-        {10, 4, "1. Charming, lively and full of fun, you fill a home with laughter."},
+        {10, 4, "1. You fill a home with laughter, charming and full of fun."},
         {10, 7, "2. Restless by nature, you need variety and change in married life."},
         {10, 10, "3. New places and interests shared with a partner keep love fresh;"},
         {10, 11, "   a dull routine tires you sooner than it tires most people."},
@@ -72,14 +72,14 @@ const std::vector<Block> mar_text = {
     }}},
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{
-        {10, 4, "1. Loyal to the core, you may say little of what you feel."},
+        {10, 4, "1. Your loyalty is whole, though you say little of what you feel."},
         {10, 7, "2. Your love shows in deeds: a meal cooked, a task done unasked."},
         {10, 10, "3. A patient partner, who lets love grow at its own pace, is best."},
         {10, 13, "4. Such a marriage tends to grow richer with the years."},
     }}},
     // 9, Mars: passionate and protective, quick to quarrel and to forgive.
     {{{
-        {10, 4, "1. Passionate in love, you stand up for your partner come what may."},
+        {10, 4, "1. You love with passion and stand by your partner come what may."},
         {10, 7, "2. You quarrel quickly, and you forgive just as quickly."},
         {10, 10, "3. A partner who can match your energy is a joy to you."},
     }}},

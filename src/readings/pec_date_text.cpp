@@ -16,28 +16,28 @@ const std::vector<Keyed> pec_date_f1 = {
     {1, {
         {8, 10, "1. The 1st is the Sun's own day, its number at its purest."},
         {8, 12, "2. You tend to act first and ask leave afterwards, if at all."},
-        {8, 14, "3. Your views are firm and your will is your own; you do your best"},
-        {8, 15, "   work when nobody stands over you handing out orders."},
-        {8, 17, "4. Ambition wakes early, and new ideas arrive in a steady stream;"},
-        {8, 18, "   you like to see them carried out in your own way."},
-        {8, 20, "5. Asking for help comes hard to you, though it costs you nothing."},
+        {8, 14, "3. Your views are firm and you trust your judgement; you do your best"},
+        {8, 15, "   work on a task that is wholly yours from start to finish."},
+        {8, 17, "4. New ideas arrive in a steady stream, and you like to see them"},
+        {8, 18, "   carried out in the way you first pictured them."},
+        {8, 20, "5. You are seldom idle, and a day without a goal feels long to you."},
     }},
     {10, {
         {8, 10, "1. Confident and inventive, you were born on the 10th."},
         {8, 12, "2. You have the Sun's drive in full, with nothing to soften it."},
-        {8, 14, "3. You make your own chances, and fresh starts delight you."},
-        {8, 16, "4. Ups and downs may come, yet you climb back by your own effort."},
+        {8, 14, "3. Fresh starts delight you, and a blank page holds no fear."},
+        {8, 16, "4. You speak your mind plainly, and people know where they stand."},
     }},
     {19, {
-        {8, 12, "1. The 19th joins the Sun's confidence to the courage of Mars."},
+        {8, 12, "1. The 19th gives you the Sun's confidence and the courage of Mars."},
         {8, 14, "2. Bright and warm, you win people over, and you rarely give up."},
     }},
     {28, {
         {8, 10, "1. Drive and independence mark a birthday on the 28th."},
-        {8, 12, "2. The Moon and Saturn share its figures, so you are kinder than"},
-        {8, 13, "   you look, and quick to notice when someone needs a hand."},
-        {8, 15, "3. Like the Sun rising each morning, you can begin afresh,"},
-        {8, 16, "   and after a setback you stand up with your courage whole."},
+        {8, 12, "2. With the Moon and Saturn behind the day, you are gentle at heart"},
+        {8, 13, "   and quick to notice when someone needs a hand."},
+        {8, 15, "3. Like the Sun rising each morning, you bring light into a room,"},
+        {8, 16, "   and people are glad to see you when you arrive."},
     }},
 };
 
@@ -46,17 +46,17 @@ const std::vector<Keyed> pec_date_f2 = {
     {2, {
         {8, 12, "1. Born on the 2nd, you speak softly and dream freely."},
         {8, 14, "2. A friend's sorrow soon becomes your own."},
-        {8, 16, "3. A born peacemaker, you find it hard to choose between two paths."},
+        {8, 16, "3. Old places and old friends keep a strong hold on your heart."},
     }},
     {11, {
         {8, 10, "1. The 11th doubles the Sun's figure, yet adds up to the gentle Moon."},
-        {8, 12, "2. You are tender and intuitive, yet stronger than people expect."},
+        {8, 12, "2. You are tender and intuitive, with a firmness few suspect."},
         {8, 14, "3. When others hesitate, an inner certainty often keeps you steady."},
         {8, 16, "4. A hunch of yours is worth listening to."},
     }},
     {20, {
         {8, 10, "1. Sensitivity and care are the marks of your birthday, the 20th."},
-        {8, 12, "2. The Moon's figure stands alone in it, and feeling guides you."},
+        {8, 12, "2. Feeling guides you more than reason, as the Moon would have it."},
         {8, 14, "3. You may hesitate long, yet when the moment comes at last"},
         {8, 15, "   you act with your whole heart and do not look back."},
     }},
@@ -77,9 +77,9 @@ const std::vector<Keyed> pec_date_f3 = {
     }},
     {12, {
         {8, 10, "1. The 12th makes you conscientious, with a liking for order."},
-        {8, 12, "2. Its two figures join the Sun's will and the Moon's tact."},
-        {8, 14, "3. People admire how much you carry for them, but do not let them"},
-        {8, 15, "   lean too hard, for your own hopes need your strength as well."},
+        {8, 12, "2. The Sun's will and the Moon's tact meet in your birthday."},
+        {8, 14, "3. You have a way with words, and people enjoy your company;"},
+        {8, 15, "   an hour with you often leaves a friend in better spirits."},
     }},
     {21, {
         {8, 12, "1. The 21st favours hard work and discipline, and you have both."},
@@ -87,11 +87,11 @@ const std::vector<Keyed> pec_date_f3 = {
         {8, 16, "3. You like order and respect, and you give both in good measure."},
     }},
     {30, {
-        {8, 10, "1. The 30th hands you a thinker's mind and care in your work."},
-        {8, 12, "2. Jupiter's figure stands alone in it, so duty and order come first."},
-        {8, 14, "3. A job worth doing, you do properly, even when no one is looking."},
-        {8, 16, "4. Those in charge soon notice your care, and trust follows,"},
-        {8, 17, "   though you would rather earn it than be handed it."},
+        {8, 10, "1. The 30th brings a sociable nature and a love of things done well."},
+        {8, 12, "2. Jupiter's figure stands alone in it, and fairness matters to you."},
+        {8, 14, "3. Company cheers you, and your good humour makes friends quickly."},
+        {8, 16, "4. Praise pleases you less than a plan that works, and you like"},
+        {8, 17, "   to see your efforts add up to something that lasts."},
     }},
 };
 
@@ -99,47 +99,47 @@ const std::vector<Keyed> pec_date_f3 = {
 const std::vector<Keyed> pec_date_f4 = {
     {4, {
         {8, 12, "1. Born on the 4th, you turn every question over before you answer."},
-        {8, 14, "2. A rule has to make sense to you before you will keep it."},
-        {8, 16, "3. Fashion and custom matter little; you would rather be yourself."},
+        {8, 14, "2. You like to know the reason for a thing before you accept it."},
+        {8, 16, "3. People trust you to be honest with them, even when it stings."},
     }},
     {13, {
         {8, 10, "1. Unconventional and full of surprises: that is the 13th."},
         {8, 12, "2. The Sun's will and Jupiter's order meet in it: you plan boldly."},
-        {8, 14, "3. Rules that make no sense do not hold you for long."},
+        {8, 14, "3. You say what you think, even when it is not what people want."},
         {8, 16, "4. Good at organising, you still like to work on your own."},
     }},
     {22, {
         {8, 10, "1. An unusual outlook and a kind heart come with the 22nd."},
-        {8, 12, "2. You form views of your own and rarely borrow anyone else's."},
-        {8, 14, "3. The Moon's figure, twice over, makes you gentler than you seem."},
+        {8, 12, "2. You form your views by yourself and rarely borrow anyone else's."},
+        {8, 14, "3. The Moon's figure, twice over, gives you a gentle way with people."},
         {8, 16, "4. In a quarrel you are often the one who makes the peace."},
     }},
     {31, {
         {8, 12, "1. Your birthday, the 31st, brings an original, self-reliant mind."},
         {8, 14, "2. Plans of your own keep you busy, and you see most of them through."},
-        {8, 16, "3. You organise well, and your few friends stay for years."},
+        {8, 16, "3. You organise well, and the friends you make stay for years."},
     }},
 };
 
 // Mercury: quickness and change.
 const std::vector<Keyed> pec_date_f5 = {
     {5, {
-        {8, 11, "1. Quick in mind and quick on your feet, you were born on the 5th."},
+        {8, 11, "1. Born on the 5th, you are nimble in mind and light on your feet."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. You learn best by doing, not by reading about it."},
+        {8, 14, "2. You learn best by doing rather than by reading."},
         {8, 16, "3. Many interests run side by side, and each teaches you something."},
     }},
     {14, {
         {8, 10, "1. Lively, clever and always on the move: so runs the 14th."},
-        {8, 12, "2. Its figures add the Sun's drive and a taste for the unusual."},
+        {8, 12, "2. The Sun and Uranus behind it lend drive and a taste for novelty."},
         {8, 14, "3. Travel and fresh ground suit you; sameness wears you down."},
-        {8, 16, "4. Quick thinking and a ready tongue win people over."},
+        {8, 16, "4. Sharp wits and an easy tongue win people over."},
         {8, 18, "5. You can turn your hand to almost anything, and often do."},
         {8, 20, "6. Plans change fast with you, so tell others when they do."},
         {8, 22, "7. A busy mind is glad of an hour's rest each day."},
     }},
     {23, {
-        {8, 11, "1. The 23rd is cheerful, quick and versatile, and so are you."},
+        {8, 11, "1. The 23rd is cheerful, bright and versatile, and so are you."},
         {8, 13, "2. Behind the wit stand the Moon's charm and Jupiter's sense of duty."},
         {8, 15, "3. At ease with all kinds of people, you learn something from each;"},
         {8, 16, "   variety keeps you bright, while routine dulls you."},
@@ -157,12 +157,12 @@ const std::vector<Keyed> pec_date_f6 = {
     }},
     {15, {
         {8, 12, "1. Affection flows easily from you, a gift of the 15th."},
-        {8, 14, "2. Sun and Mercury stand in its figures: warmth, and a quick tongue."},
+        {8, 14, "2. From the Sun and Mercury come warmth and a ready tongue."},
         {8, 16, "3. Kindness you give tends to come back to you."},
     }},
     {24, {
         {8, 11, "1. Born on the 24th, you are tender-hearted and true to your family."},
-        {8, 12, "   A warm, peaceful home means more to you than almost anything."},
+        {8, 12, "   Home and the people in it come before almost anything else."},
         {8, 14, "2. Gentle as you are, you keep opinions of your own."},
         {8, 16, "3. Artistic and kind, you are quick to mend a quarrel."},
     }},
@@ -174,40 +174,40 @@ const std::vector<Keyed> pec_date_f7 = {
         {8, 10, "1. The 7th gives you a thoughtful mind that goes its own way."},
         {8, 12, "2. Books and study are a pleasure, and you can lose yourself in them."},
         {8, 14, "3. You notice what others miss, and you keep it to yourself."},
-        {8, 16, "4. New scenes refresh you more than rest at home does."},
+        {8, 16, "4. Silence refreshes you, and so does good music."},
     }},
     {16, {
         {8, 12, "1. The 16th makes you private and reflective."},
-        {8, 14, "2. The Sun and Venus in its figures put warmth behind the reserve."},
+        {8, 14, "2. The Sun and Venus put warmth behind your reserve."},
         {8, 16, "3. You think a long time before you speak, and then speak well."},
     }},
     {25, {
         {8, 12, "1. Deep thought and a mystical streak belong to the 25th."},
         {8, 14, "2. From the Moon and Mercury come imagination and a quick mind."},
-        {8, 16, "3. Water and distant places give you the room you need."},
+        {8, 16, "3. Time to think, with no one hurrying you, is what you value most."},
     }},
 };
 
 // Saturn: patience and purpose.
 const std::vector<Keyed> pec_date_f8 = {
     {8, {
-        {8, 12, "1. Strength of purpose and a steady will are gifts of the 8th."},
+        {8, 12, "1. Strength of purpose and a firm will are gifts of the 8th."},
         {8, 14, "2. Responsibility does not frighten you; you take it on and keep it."},
-        {8, 16, "3. Your respect, once won, is given for life."},
+        {8, 16, "3. Once someone earns your respect, they keep it for life."},
     }},
     {17, {
         {8, 10, "1. People find you steady and hard to discourage, a mark of the 17th."},
-        {8, 12, "2. Its figures join the Sun's drive to Neptune's depth, and both"},
-        {8, 13, "   come to rest in Saturn's patience."},
+        {8, 12, "2. The Sun's drive and Neptune's depth lie behind it, and both"},
+        {8, 13, "   find their footing in Saturn's strength."},
         {8, 15, "3. Serious work suits you, and you like to see it finished well."},
         {8, 17, "4. You keep in touch with old friends for years."},
     }},
     {26, {
-        {8, 10, "1. Born on the 26th, you are earnest, patient and strong of will."},
+        {8, 10, "1. Born on the 26th, you are earnest and strong of will."},
         {8, 11, "   Heavy work holds no fear for you, and you see it through."},
-        {8, 13, "2. The Moon and Venus in it make your heart softer than it looks."},
+        {8, 13, "2. The Moon and Venus lend you tenderness and an eye for fine things."},
         {8, 15, "3. Home and family mean a great deal, and you work hard to give"},
-        {8, 16, "   them a settled, comfortable life."},
+        {8, 16, "   them a settled and secure life."},
     }},
 };
 
@@ -217,7 +217,7 @@ const std::vector<Keyed> pec_date_f9 = {
         // The layout leaves row 15 empty, so the point's first line ends a sentence.
         {8, 12, "1. Courage to spare and energy to match: that is the 9th."},
         {8, 14, "2. For a friend in trouble you stand up at once, whatever it costs."},
-        {8, 16, "   That speed of heart is the gift of Mars, and friends remember it."},
+        {8, 16, "   Mars gives you that readiness, and friends remember it."},
     }},
     {18, {
         {8, 12, "1. Bold and tireless, you were born on the 18th, and seldom give up."},
