@@ -19,6 +19,13 @@ struct CommandLine {
 // spells help and names its keys and manual.
 CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system);
 
+// Whether `arg` asks for help: -h and --help everywhere, and /? where the system
+// spells options so. Every command that takes --help takes what this takes.
+bool asks_for_help(const std::string& arg, const platform::Conventions& system);
+
+// The help option as this system's users know it, for "try 'numerology /?'".
+const char* help_option(const platform::Conventions& system);
+
 // An argument as it may be shown on a terminal: control bytes, invisible and
 // direction-changing characters and broken UTF-8 written as \xHH, cut short when long.
 std::string printable(const std::string& arg);
