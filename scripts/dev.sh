@@ -10,6 +10,7 @@
 #   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
 #                                 its tests under wine, then make the release zip
 #   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
+#   scripts/dev.sh picture        draw doc/screen.svg, the README's picture of a screen
 set -euo pipefail
 
 # The program runs in the folder the command was started from: that is where it
@@ -19,8 +20,8 @@ cd "$(dirname "$0")/.."
 what="${1:-run}"
 scope="${2:-}"
 case "$what $scope" in
-  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench ") ;;
-  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench" >&2; exit 2 ;;
+  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench " | "picture ") ;;
+  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench|picture" >&2; exit 2 ;;
 esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
@@ -32,7 +33,7 @@ jobs="${JOBS:-$(nproc)}"  # JOBS=... as for .ci/sanitize
 # dpkg). A program already on PATH from elsewhere serves as well.
 needs=(cmake:cmake make:make g++:g++)
 case "$what" in
-  run) needs+=(libncurses-dev) ;;
+  run | picture) needs+=(libncurses-dev) ;;
   test | windows | windows-bench) needs+=(pkgconf:pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
   web) needs=(cmake:cmake make:make emscripten:emcc fonts-dejavu-core fonttools:pyftsubset woff2:woff2_compress nodejs:node) ;;
   web-test) needs=(cmake:cmake make:make emscripten:emcc fonts-dejavu-core fonttools:pyftsubset woff2:woff2_compress
@@ -151,12 +152,16 @@ if [[ $what == windows || $what == windows-bench ]]; then
   exit 0
 fi
 
-if [[ $what == run ]]; then
-  # The program alone: a build made by this command has no tests or benchmarks
-  # (one made for the tests keeps them, and only the program is built).
+if [[ $what == run || $what == picture ]]; then
+  # The program (or the picture's tool) alone: a build made by this command has
+  # no tests or benchmarks (one made for the tests keeps them, unbuilt here).
   options=()
   [[ -f $build/CMakeCache.txt ]] || options=(-DNUMEROLOGY_TESTS=OFF -DNUMEROLOGY_BENCH=OFF)
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+  if [[ $what == picture ]]; then
+    cmake --build "$build" -j"$jobs" --target screen_picture
+    exec "$build/tools/screen_picture" doc/screen.svg
+  fi
   cmake --build "$build" -j"$jobs" --target numerology
   program="$PWD/$build/numerology"
   [[ $build == /* ]] && program="$build/numerology"
