@@ -39,7 +39,7 @@ done
 # The machine's own certificate authorities, trusted in the root as here.
 if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
   cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
-  chroot "$root" update-ca-certificates >/dev/null
+  if ! out="$(chroot "$root" update-ca-certificates 2>&1)"; then echo "$out" >&2; exit 1; fi
 fi
 # The npm settings of this machine (its registry, its certificates).
 if command -v npm >/dev/null; then
