@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for numerology, builds it, and runs it or its tests.
-#   scripts/dev.sh run            set up, build, run the consultation
+#   scripts/dev.sh run            set up, build the program, run the consultation in the
+#                                 current folder (where it writes the customer files)
 #   scripts/dev.sh test           set up, build, run every test
 #   scripts/dev.sh test unit      set up, build and run only the fast tests (ctest -L unit,
 #                                 about a second), for the edit-test loop
