@@ -14,7 +14,7 @@ int run(const Command& self, const std::vector<std::string>&, Io& io) {
 const Command match_command_entry = {
     "match",
     "NAME1 DATE1 NAME2 DATE2",
-    "Two people's numbers side by side, for marriage matching",
+    "two people's numbers side by side, for marriage matching",
     "",
     run,
 };

@@ -14,7 +14,7 @@ int run(const Command& self, const std::vector<std::string>&, Io& io) {
 const Command names_command_entry = {
     "names",
     "DATE SPELLING...",
-    "The numbers of several spellings of a name",
+    "the numbers of several spellings of a name",
     "",
     run,
 };

@@ -14,7 +14,7 @@ int run(const Command& self, const std::vector<std::string>&, Io& io) {
 const Command reading_command_entry = {
     "reading",
     "[-o FILE | --print] NAME DATE",
-    "The full reading of one customer to take home",
+    "the full reading of one customer to take home",
     "",
     run,
 };

@@ -14,7 +14,7 @@ int run(const Command& self, const std::vector<std::string>&, Io& io) {
 const Command desk_command_entry = {
     "desk",
     "",
-    "The desk on screen: find, reprint, reading, matching, names",
+    "all of these on the PC screen, for an operator who never uses a shell",
     "",
     run,
 };
