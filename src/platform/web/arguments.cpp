@@ -23,8 +23,6 @@ bool write_bytes(std::string_view bytes) {
 std::string console_glyph(unsigned char byte) { return cp437::utf8(cp437::to_unicode(byte)); }
 
 // The page's console is the browser's log, never a terminal.
-// The console takes every glyph as wide text.
-std::string console_glyph(unsigned char byte) { return cp437::utf8(cp437::to_unicode(byte)); }
 
 bool output_is_console() { return false; }
 
