@@ -1,8 +1,7 @@
 # Installation and the packages: a .deb on Unix, a zip on Windows.
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/windows-resources.cmake)
-  # The zip: the program, desk.cmd and a plain-text README for Windows users,
-  # CR LF lines.
+  # The zip: the program and a plain-text README for Windows users, CR LF lines.
   # The title's rule is as long as the title; the author line goes in without
   # the blanks that centre it on the credits screen.
   set(readme_title "Numerology ${PROJECT_VERSION} for Windows")
@@ -17,9 +16,8 @@ if(WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS numerology RUNTIME DESTINATION .)
   install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
-  # Beside the program, what opens its desk with a double-click.
-  configure_file(${PROJECT_SOURCE_DIR}/src/platform/windows/resources/desk.cmd ${CMAKE_BINARY_DIR}/desk.cmd
-                 COPYONLY)
+  # Opens the desk with a double click, beside the program.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/desk.cmd ${CMAKE_BINARY_DIR}/desk.cmd @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/desk.cmd DESTINATION .)
   set(CPACK_PACKAGE_NAME numerology)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
