@@ -31,9 +31,29 @@ public:
         return {true, 0, "", false};
     }
     const char* line_end() const override { return crlf ? "\r\n" : "\n"; }
+    std::unique_ptr<platform::System> console() override { return std::move(screen); }
 
     bool terminal = false, crlf = false;
+    std::unique_ptr<platform::System> screen;  // none: not a console
     std::string stdout_, shown, stderr_, printed, printed_name;
+};
+
+// The headless console as the system's: it counts how often it is given back.
+class HeadlessSystem : public platform::System {
+public:
+    explicit HeadlessSystem(platform::Headless& h, int& closed) : h_(h), closed_(closed) {}
+    void present(const platform::TextScreen& s) override { h_.present(s); }
+    int read_key() override { return h_.read_key(); }
+    bool key_waiting() override { return h_.key_waiting(); }
+    void pause(int ms) override { h_.pause(ms); }
+    void tone(int hz) override { h_.tone(hz); }
+    std::time_t now() override { return h_.now(); }
+    platform::PrintResult print(const std::string& path) override { return h_.print(path); }
+    void close() override { ++closed_; }
+
+private:
+    platform::Headless& h_;
+    int& closed_;
 };
 
 class PeopleCommands : public FolderTest {
@@ -132,12 +152,31 @@ TEST_F(PeopleCommands, RefusalsAndUsageErrorsSayWhatInOneLine) {
     }
 }
 
+TEST_F(PeopleCommands, TheDeskTakesTheConsoleAndGivesItBack) {
+    EXPECT_EQ(run({"desk"}), 2) << "no console to be had: the system has said why";
+    EXPECT_EQ(run({"desk", "extra"}), 2);
+    EXPECT_NE(io.stderr_.find("numerology desk: the desk takes no operands"), std::string::npos);
+
+    int closed = 0;
+    io.screen = std::make_unique<HeadlessSystem>(term, closed);
+    term.type("9\n");
+    EXPECT_EQ(run({"desk", "--log", "other.txt"}), 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_NE(con::screen().row_text(5).find(" THE DESK "), std::string::npos);
+
+    // The keyboard gone ends the desk as it ends the consultation.
+    io.screen = std::make_unique<HeadlessSystem>(term, closed);
+    EXPECT_EQ(run({"desk"}), 0);
+    EXPECT_EQ(closed, 2);
+    con::install(term);  // not the system given back
+}
+
 TEST_F(PeopleCommands, EachHasItsOwnHelp) {
-    for (const char* name : {"reading", "match", "names"}) {
+    for (const char* name : {"reading", "match", "names", "desk"}) {
         io = FakeIo();
         EXPECT_EQ(run({name, "--help"}), 0);
         EXPECT_EQ(io.stdout_.find(std::string("Usage: numerology ") + name + " "), 0u) << io.stdout_;
-        EXPECT_NE(io.stdout_.find("-o FILE"), std::string::npos);
+        EXPECT_NE(io.stdout_.find(name == std::string("desk") ? "--log FILE" : "-o FILE"), std::string::npos);
     }
 }
 
