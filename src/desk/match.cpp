@@ -2,23 +2,20 @@
 #include "desk/commands.h"
 #include "desk/matching.h"
 #include "desk/operands.h"
-#include "desk/output.h"
 
 namespace desk {
 
 namespace {
 
-const Option options[] = {output_option, print_option};
+bool make(const Command& self, Io& io, const std::vector<std::string>& operands, std::string& text, int& status) {
+    std::vector<Person> people;
+    if (!people_of(self, io, operands, 2, people, status)) return false;
+    text = match_text(people[0].customer, people[1].customer);
+    return true;
+}
 
 int run(const Command& self, const std::vector<std::string>& args, Io& io) {
-    Args a;
-    Output where;
-    int status = done;
-    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
-    std::vector<Person> people;
-    if (!people_of(self, io, a.operands, 2, people, status)) return status;
-    return deliver_text(self, io, where, match_text(people[0].customer, people[1].customer), "matching",
-                        "Matching.txt");
+    return text_command(self, io, args, make, "matching", "Matching.txt");
 }
 
 }  // namespace

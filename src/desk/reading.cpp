@@ -1,26 +1,22 @@
 // `numerology reading NAME DATE`: the full reading of one customer, to standard
 // output, a file or the printer.
 #include "desk/commands.h"
-#include "desk/customer.h"
 #include "desk/full_reading.h"
 #include "desk/operands.h"
-#include "desk/output.h"
 
 namespace desk {
 
 namespace {
 
-const Option options[] = {output_option, print_option};
+bool make(const Command& self, Io& io, const std::vector<std::string>& operands, std::string& text, int& status) {
+    std::vector<Person> people;
+    if (!people_of(self, io, operands, 1, people, status)) return false;
+    text = full_reading(people[0].customer);
+    return true;
+}
 
 int run(const Command& self, const std::vector<std::string>& args, Io& io) {
-    Args a;
-    Output where;
-    int status = done;
-    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
-    std::vector<Person> people;
-    if (!people_of(self, io, a.operands, 1, people, status)) return status;
-    std::string text = full_reading(people[0].customer);
-    return deliver_text(self, io, where, text, "reading", "Reading.txt");
+    return text_command(self, io, args, make, "reading", "Reading.txt");
 }
 
 }  // namespace

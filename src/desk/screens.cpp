@@ -20,6 +20,7 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "readings/frame.h"
+#include "readings/readings.h"
 #include "screen/kit.h"
 
 namespace desk {
@@ -62,18 +63,6 @@ void refuse(const std::string& text) {
     con::getkey();
 }
 
-// As birth-date entry refuses a date.
-void refuse_date() {
-    con::textattr(0x8C);
-    cprintxy(30, 15, "INVALID DATE");
-    con::textattr(11);
-    cprintxy(20, 17, "Date format is -->");
-    con::textattr(10);
-    cprintxy(39, 17, " DD-MM-YYYY ");
-    con::textattr(15);
-    con::getkey();
-}
-
 void hint(short row, const char* text) {
     con::textattr(7);
     cprintxy(5, row, text);
@@ -105,7 +94,7 @@ bool ask_person(const std::string& heading, const char* who, Customer& out) {
             std::string date = ask(5, 6, "DATE OF BIRTH (DD-MM-YYYY)  : ", 10);
             if (trimmed(date).empty()) return false;
             if (make_customer(name, date, out, refusal)) return true;
-            refuse_date();
+            invalid_date();
             frame(1, 9, heading);
             if (who) printxy(5, 2, who);
             hint(8, "Enter on an empty line goes back.");
@@ -302,7 +291,7 @@ void bench_screen(const Place& place) {
         if (trimmed(date).empty()) return;
         std::string refusal;
         if (check_date(date, day, month, year, refusal)) break;
-        refuse_date();
+        invalid_date();
     }
     const int birth = birth_number(day);
     std::vector<Spelling> tried;
@@ -343,17 +332,12 @@ void bench_screen(const Place& place) {
 void desk_menu(const Place& place) {
     static const char* const lines[] = {" 1. Find a customer", " 2. Full reading", " 3. Marriage matching",
                                         " 4. Name bench", " 9. Exit"};
-    const char* const rule = "----------------------------";
     con::cursor(false);
     short ch = 0;
     do {
         con::textattr(15);
         con::clrscr();
-        printxy(26, 2, rule);
-        con::textattr(0x8A);
-        cprintxy(26, 3, "N  U  M  E  R  O  L  O  G  Y");
-        con::textattr(15);
-        printxy(26, 4, rule);
+        banner();
         dbox(5, 26, 17, 53);
         printxy(35, 5, " THE DESK ");
         for (int i = 0; i < 5; ++i) printxy(28, static_cast<short>(7 + 2 * i), lines[i]);
