@@ -29,6 +29,18 @@ std::string help_of(const Command& c) {
     return std::string("Usage: numerology ") + c.name + " " + c.synopsis + "\n\n" + c.help;
 }
 
+std::string commands_help() {
+    std::string text =
+        "The desk beside the consultation: past customers, their reports and more,\n"
+        "without a terminal ('numerology COMMAND --help' tells each one):\n";
+    for (const Command* c : table) {
+        std::string name = c->name;
+        name.resize(std::max<std::size_t>(name.size(), 8), ' ');
+        text += "  " + name + " " + c->summary + "\n";
+    }
+    return text;
+}
+
 int fail(const Command& c, Io& io, std::string_view message) {
     io.err(std::string("numerology ") + c.name + ": " + std::string(message) + "\n");
     return trouble;

@@ -66,6 +66,9 @@ const Command* find_command(std::string_view name);
 // `args` are the program's arguments; args[0] names the subcommand.
 int run_command(const std::vector<std::string>& args, Io& io);
 
+// The lines of the program's --help that tell the subcommands.
+std::string commands_help();
+
 // The help of one subcommand: its usage line and its help text.
 std::string help_of(const Command& c);
 

@@ -23,7 +23,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
 const Command match_command_entry = {
     "match",
     "[-o FILE | --print] NAME1 DATE1 NAME2 DATE2",
-    "Two people's numbers side by side, for marriage matching",
+    "two people's numbers side by side, for marriage matching",
     "Shows both people's Name, Birth and Fate Numbers side by side and, for Birth\n"
     "with Birth, Fate with Fate and Name with Name, where each partner's number\n"
     "stands in the other's friendly, neutral and unfavourable lists (the lists of\n"

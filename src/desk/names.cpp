@@ -34,7 +34,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
 const Command names_command_entry = {
     "names",
     "[-o FILE | --print] DATE SPELLING...",
-    "Spellings of a name tried against a date of birth",
+    "spellings of a name tried against a date of birth",
     "For each SPELLING (one argument each; quote a spelling of several words) shows\n"
     "the value of every letter, the compound total, the Name Number and where it\n"
     "stands in the friendly, neutral and unfavourable lists of the Birth Number of\n"

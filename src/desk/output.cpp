@@ -76,7 +76,14 @@ int deliver(const Command& c, Io& io, const Output& where, std::string_view byte
         std::string problem = write_file(where.file, bytes);
         return problem.empty() ? done : fail(c, io, problem);
     }
-    bool ok = io.out_is_terminal() ? io.show(glyph_text(bytes)) : io.out(bytes);
+    bool ok;
+    if (io.out_is_terminal()) {
+        std::string text = glyph_text(bytes);
+        if (!text.empty() && text.back() != '\n') text += '\n';  // as the pager ends: the prompt on a line of its own
+        ok = io.show(text);
+    } else {
+        ok = io.out(bytes);
+    }
     return ok ? done : fail(c, io, "cannot write to standard output");
 }
 

@@ -24,7 +24,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
 const Command reading_command_entry = {
     "reading",
     "[-o FILE | --print] NAME DATE",
-    "The full reading of one customer to take home",
+    "the full reading of one customer to take home",
     "Writes the whole reading of one customer: the numbers and relations of the\n"
     "summary, then the eight readings in the menu's order, each under its own\n"
     "heading and on a page of its own, the stones and metals last, and the contact\n"

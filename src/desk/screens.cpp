@@ -392,7 +392,7 @@ int run(const Command& self, const std::vector<std::string>& argv, Io& io) {
 const Command desk_command_entry = {
     "desk",
     "[--log FILE]",
-    "The desk on screen: find, reprint, reading, matching, names",
+    "all of these on the PC screen, for an operator who never uses a shell",
     "Opens the desk in the program's own 80 x 25 screen: find a past customer in\n"
     "the customer log by part of the name or the date of birth and choose them from\n"
     "the list, then show or print their report again, show or print their full\n"
