@@ -187,7 +187,7 @@ TEST_F(DeskTest, ReportOnATerminalShowsThePcGlyphs) {
     EXPECT_EQ(t.find('\r'), std::string::npos);
     for (unsigned char c : t) EXPECT_TRUE(c >= 0x20 || c == '\n' || c == '\t') << int(c);
     EXPECT_EQ(t.back(), '\n');
-    EXPECT_EQ(desk::glyph_text(std::string("a\x01\r\x7f\x80\xff\r\n", 8)),
+    EXPECT_EQ(desk::glyph_text(std::string("a\x01\r\x7f\x80\xff\r\n", 8), io),
               "a\xe2\x98\xba\xe2\x99\xaa\xe2\x8c\x82\xc3\x87\xc2\xa0\n");
 }
 

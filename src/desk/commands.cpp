@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/printable.h"
 
 namespace desk {
@@ -16,6 +17,10 @@ const Command* const table[] = {
 };
 
 }  // namespace
+
+std::string Io::glyph(unsigned char byte) const {
+    return platform::cp437::utf8(platform::cp437::to_unicode(byte));
+}
 
 std::span<const Command* const> commands() { return table; }
 

@@ -34,6 +34,8 @@ public:
     virtual bool out_is_terminal() const = 0;
     // Text for a terminal on standard output, UTF-8, in the user's character set.
     virtual bool show(std::string_view text) = 0;
+    // A PC byte as show() can put it on that terminal: its glyph, or a look-alike.
+    virtual std::string glyph(unsigned char byte) const;
     // Text for standard error, UTF-8.
     virtual void err(std::string_view text) = 0;
     // Hands `bytes` to the print command as a private copy named `name`; when no
