@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     }
     void err(std::string_view text) override { err_text.append(text); }
     bool slash_options() const override { return slash; }
+    const char* line_end() const override { return crlf ? "\r\n" : "\n"; }
+    std::unique_ptr<platform::System> console() override { return std::move(screen); }
     platform::PrintResult print(const char* name, std::string_view bytes, std::string& problem) override {
         problem = copy_problem;
         if (!problem.empty()) return {};
@@ -31,6 +34,8 @@ public:
     }
 
     bool terminal = false, slash = false, out_works = true;
+    bool crlf = false;                         // the system's text files end lines in CR LF
+    std::unique_ptr<platform::System> screen;  // the console for the desk, or none
     std::string out_text, shown, err_text, copy_problem;
     platform::PrintResult print_result{true, 0, ""};
     std::vector<std::string> printed, printed_names;
