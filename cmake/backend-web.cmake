@@ -3,7 +3,7 @@
 set(NUMEROLOGY_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/.." CACHE PATH "Folder that receives the static page")
 set(NUMEROLOGY_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf" CACHE FILEPATH
     "Monospace font with every code page 437 glyph (Debian: fonts-dejavu-core)")
-# The page ships the font cut down to its glyphs, as WOFF2 (Debian: python3-fonttools, woff2).
+# The page ships the font cut down to its glyphs, as WOFF2 (Debian: fonttools, woff2).
 find_program(NUMEROLOGY_PYFTSUBSET pyftsubset)
 find_program(NUMEROLOGY_WOFF2_COMPRESS woff2_compress)
 set(NUMEROLOGY_WEB_FONT_LICENSE "/usr/share/doc/fonts-dejavu-core/copyright" CACHE FILEPATH
@@ -12,7 +12,7 @@ get_filename_component(page_dir "${NUMEROLOGY_WEB_PAGE_DIR}" ABSOLUTE)
 
 foreach(needed "${NUMEROLOGY_WEB_FONT}" "${NUMEROLOGY_PYFTSUBSET}" "${NUMEROLOGY_WOFF2_COMPRESS}")
   if(NOT EXISTS "${needed}")
-    message(FATAL_ERROR "The web page needs ${needed} (scripts/dev.sh web installs it)")
+    message(FATAL_ERROR "The web page needs ${needed} (scripts/dev.sh web installs it: Debian packages fonts-dejavu-core, fonttools, woff2)")
   endif()
 endforeach()
 

@@ -15,7 +15,11 @@ if(WIN32)
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS numerology RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  # Opens the desk with a double click, beside the program.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/desk.cmd ${CMAKE_BINARY_DIR}/desk.cmd @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/desk.cmd DESTINATION .)
   set(CPACK_PACKAGE_NAME numerology)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_SYSTEM_NAME win64)
@@ -81,6 +85,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${package_maintainer})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# P prints with lp, which comes with the CUPS client.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 
 # Let dpkg-shlibdeps work out the library packages when it is there; otherwise
 # name the ones the curses build links against.

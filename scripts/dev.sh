@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for numerology, builds it, and runs it or its tests.
-#   scripts/dev.sh run            set up, build, run the consultation
+#   scripts/dev.sh run            set up, build the program, run the consultation in the
+#                                 current folder (where it writes the customer files)
 #   scripts/dev.sh test           set up, build, run every test
 #   scripts/dev.sh test unit      set up, build and run only the fast tests (ctest -L unit,
 #                                 about a second), for the edit-test loop
@@ -10,31 +11,48 @@
 #   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
 #                                 its tests under wine, then make the release zip
 #   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
+#   scripts/dev.sh picture        draw doc/screen.svg, the README's picture of a screen
 set -euo pipefail
 
+# The program runs in the folder the command was started from: that is where it
+# writes the customers' files, never into the checkout unless started there.
+start_dir="$PWD"
 cd "$(dirname "$0")/.."
 what="${1:-run}"
 scope="${2:-}"
 case "$what $scope" in
-  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench ") ;;
-  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench" >&2; exit 2 ;;
+  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench " | "picture ") ;;
+  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench|picture" >&2; exit 2 ;;
 esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
 jobs="${JOBS:-$(nproc)}"  # JOBS=... as for .ci/sanitize
 ((jobs > 8)) && jobs=8
 
+# What each command needs, as Debian package:program (the program that must be
+# on PATH afterwards; a package without one is a library or data, checked by
+# dpkg). A program already on PATH from elsewhere serves as well.
+needs=(cmake:cmake make:make g++:g++)
 case "$what" in
-  web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core python3-fonttools woff2) ;;
-  *) packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
+  run | picture) needs+=(libncurses-dev) ;;
+  test | windows | windows-bench) needs+=(pkgconf:pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
+  web) needs=(cmake:cmake make:make emscripten:emcc fonts-dejavu-core fonttools:pyftsubset woff2:woff2_compress nodejs:node) ;;
+  web-test) needs=(cmake:cmake make:make emscripten:emcc fonts-dejavu-core fonttools:pyftsubset woff2:woff2_compress
+                   nodejs:node npm:npm chromium:chromium) ;;
 esac
 case "$what" in
-  windows | windows-bench) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
+  windows | windows-bench) needs+=(g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix wine:wine wine64 googletest) ;;
 esac
 
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+for n in "${needs[@]}"; do
+  package="${n%%:*}" program="${n#*:}"
+  if [[ $n == *:* ]]; then
+    command -v "$program" >/dev/null && continue
+  else
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && continue
+  fi
+  missing+=("$package")
 done
 if ((${#missing[@]})); then
   if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
@@ -43,25 +61,20 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
   else
     echo "numerology needs these Debian packages: ${missing[*]}" >&2
-    echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "  su -c 'apt-get install ${missing[*]}'" >&2
+    echo "(or, where sudo is set up: sudo apt-get install ${missing[*]})" >&2
     exit 1
   fi
+  for n in "${needs[@]}"; do
+    [[ $n == *:* ]] || continue
+    command -v "${n#*:}" >/dev/null || { echo "${n#*:} is still missing: it comes with the Debian package ${n%%:*}" >&2; exit 1; }
+  done
 fi
 
 if [[ $what == web || $what == web-test ]]; then
-  # Node and npm: Debian's, unless the machine already has a node of its own.
-  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-    if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null; then
-      echo "Installing nodejs npm"
-      DEBIAN_FRONTEND=noninteractive apt-get update -qq
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null
-    else
-      echo "The browser edition needs node and npm: sudo apt-get install nodejs npm" >&2
-      exit 1
-    fi
-  fi
-  # The pinned packages of the page and its tests; none downloads a browser.
-  if [[ ! -f web/node_modules/.package-lock.json || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
+  # The pinned packages of the tests; none downloads a browser.
+  if [[ $what == web-test && ( ! -f web/node_modules/.package-lock.json || web/package-lock.json -nt web/node_modules/.package-lock.json ) ]]; then
     (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   fi
   # Debian's emscripten finds its node modules (acorn) there.
@@ -117,7 +130,8 @@ if [[ $what == windows || $what == windows-bench ]]; then
   start_wine
   build_windows
   # The tests from this side (the end-to-end ones, the benchmark) in the Unix build.
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_TESTS=ON -DNUMEROLOGY_BENCH=ON \
+        -DNUMEROLOGY_WINE_BUILD="$PWD/$winbuild" >/dev/null
   if [[ $what == windows-bench ]]; then
     cmake --build "$build" -j"$jobs" --target wine_bench
     "$build/bench/wine_bench"
@@ -139,15 +153,27 @@ if [[ $what == windows || $what == windows-bench ]]; then
   exit 0
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [[ $what == run || $what == picture ]]; then
+  # The program (or the picture's tool) alone: a build made by this command has
+  # no tests or benchmarks (one made for the tests keeps them, unbuilt here).
+  options=()
+  [[ -f $build/CMakeCache.txt ]] || options=(-DNUMEROLOGY_TESTS=OFF -DNUMEROLOGY_BENCH=OFF)
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+  if [[ $what == picture ]]; then
+    cmake --build "$build" -j"$jobs" --target screen_picture
+    exec "$build/tools/screen_picture" doc/screen.svg
+  fi
+  cmake --build "$build" -j"$jobs" --target numerology
+  program="$PWD/$build/numerology"
+  [[ $build == /* ]] && program="$build/numerology"
+  cd "$start_dir" && exec "$program"
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMEROLOGY_TESTS=ON -DNUMEROLOGY_BENCH=ON >/dev/null
 if [[ $scope == unit ]]; then
   # The unit and headless screen tests only: no program in a pseudo-terminal, no real pauses.
   cmake --build "$build" -j"$jobs" --target unit_tests
   cd "$build" && exec ctest --output-on-failure -j"$jobs" -L unit
 fi
 cmake --build "$build" -j"$jobs"
-
-case "$what" in
-  run) exec "$build/numerology" ;;
-  test) cd "$build" && ctest --output-on-failure -j"$jobs" -LE wine ;;
-esac
+cd "$build" && ctest --output-on-failure -j"$jobs" -LE wine

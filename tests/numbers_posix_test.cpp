@@ -1,7 +1,7 @@
 // The report and the log where Unix itself is part of the case: a file size limit,
 // two processes appending at once, a folder without write permission, FIFOs,
 // sockets, symbolic and hard links in the files' place, flock and POSIX record
-// locks held by another program.
+// locks held by another program, and the modes of the files made.
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -271,6 +271,35 @@ TEST_F(NumbersTest, ReportIsLockedFromNameEntryOnAndNeverEmptiedByASecondOpen) {
     EXPECT_NE(slurp("Data.txt").find("NAME : RAM"), std::string::npos);  // the second open emptied nothing
     EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     close(other);
+}
+
+// Customers' names and dates of birth: new files are the owner's alone whatever
+// the umask allows; a file that is already there keeps the mode it was given.
+TEST_F(NumbersTest, NewCustomerFilesAreTheOwnersAloneAndOldOnesKeepTheirMode) {
+    auto mode = [](const char* path) {
+        struct stat st {};
+        EXPECT_EQ(stat(path, &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    mode_t old_mask = umask(022);
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "files already there, 0644" : "new files");
+        std::filesystem::remove("Data.txt");
+        std::filesystem::remove("numerology.txt");
+        if (existing) {
+            for (const char* f : {"Data.txt", "numerology.txt"}) {
+                std::ofstream(f) << "";
+                chmod(f, 0644);
+            }
+        }
+        term.type("RAM\nN\n05-03-1980\nN\n ");
+        name();
+        number();
+        fpp.close();
+        EXPECT_EQ(mode("Data.txt"), existing ? 0644u : 0600u);
+        EXPECT_EQ(mode("numerology.txt"), existing ? 0644u : 0600u);
+    }
+    umask(old_mask);
 }
 
 TEST_F(NumbersTest, ALogProblemNeverHidesAReportProblem) {

@@ -101,6 +101,7 @@ TEST(CommandLine, AnythingElseIsRefusedByName) {
         // A slash means nothing where options start with a dash.
         {{"/?"}, false, "/?"},
         {{"/h"}, true, "/h"},
+        {{"--bogus"}, true, "--bogus"},
         // Every argument counts, wherever it stands.
         {{"--help", "Data.txt"}, false, "Data.txt"},
         {{"extra", "--version"}, false, "extra"},
@@ -135,7 +136,9 @@ TEST(CommandLine, AnythingElseIsRefusedByName) {
         EXPECT_EQ(cl.action, Action::answer);
         EXPECT_EQ(cl.status, 2);
         EXPECT_EQ(cl.out, "");
-        EXPECT_EQ(cl.err, "numerology: unknown option '" + c.shown + "'; try 'numerology --help'\n");
+        // Pointing to the help as the system's users ask for it.
+        const std::string help = c.slash ? "/?" : "--help";
+        EXPECT_EQ(cl.err, "numerology: unknown option '" + c.shown + "'; try 'numerology " + help + "'\n");
     }
 }
 
@@ -164,6 +167,8 @@ TEST(CommandLine, HelpFitsTheScreenAndSaysWhatIsNeeded) {
             EXPECT_NE(help.find("default printer"), std::string::npos);
         }
         EXPECT_EQ(help.find("/?") != std::string::npos, slash);
+        EXPECT_EQ(help.substr(0, help.find('\n')),
+                  slash ? "Usage: numerology [/? | --help | --version]" : "Usage: numerology [--help | --version]");
     }
 }
 

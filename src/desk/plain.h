@@ -8,15 +8,20 @@
 
 namespace desk::plain {
 
-// The widest line written, with a margin inside the printer's 80 columns.
-inline constexpr std::size_t width = 78;
+// The widest line written, with a margin inside the printer's 80 columns, as
+// the screens keep theirs.
+inline constexpr std::size_t width = 76;
+// A last line of a paragraph holding no more than this reads as a widow: the
+// lines above are filled shorter to give it more words where they can be.
+inline constexpr std::size_t widow = 20;
 
 // Runs of blanks, tabs and line breaks become one blank; none at either end.
 std::string squeeze(std::string_view text);
 
 // The words of `text` filled into lines of at most `width` columns: the first
 // line starts with `lead`, the others with as many blanks as `lead` is long. A
-// word longer than a line stands alone on its line.
+// word longer than a line stands alone on its line. A widow is avoided where the
+// same number of shorter lines gives the last line more words.
 void fill(std::string& out, std::string_view lead, std::string_view text);
 
 // A heading and a rule of '=' under it as long as the heading.

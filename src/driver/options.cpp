@@ -17,19 +17,19 @@ std::string printing_text() {
            printable(settings::print_command) + "\") with the path of a copy of the report.\n";
 }
 
-std::string help_text(const platform::Conventions& system) {
+std::string help_text(const platform::Conventions& system, std::string_view commands) {
     const char* help = system.slash_options ? "-h, --help, /?" : "-h, --help";
     const char* version = "-V, --version";
     char options[160];
     std::snprintf(options, sizeof options, "  %-16s show this help and exit\n  %-16s show the version and exit\n",
                   help, version);
-    return std::string(
-               "Usage: numerology [--help | --version]\n"
-               "\n"
-               "A numerology consultation at a PC-style text console. The operator types a\n"
-               "customer's full name and date of birth; the program works out the Name, Birth\n"
-               "and Fate Numbers, offers eight readings and then shows or prints a report.\n"
-               "It needs a ") +
+    return std::string("Usage: numerology [") + (system.slash_options ? "/? | " : "") + "--help | --version]\n" +
+           "       numerology COMMAND [OPTIONS] ARGUMENTS...\n"
+           "\n"
+           "A numerology consultation at a PC-style text console. The operator types a\n"
+           "customer's full name and date of birth; the program works out the Name, Birth\n"
+           "and Fate Numbers, offers eight readings and then shows or prints a report.\n"
+           "It needs a " +
            system.console +
            " of at least 80 columns and 25 rows.\n"
            "\n"
@@ -48,7 +48,8 @@ std::string help_text(const platform::Conventions& system) {
            "\n"
            "Options:\n" +
            options +
-           "\n"
+           "\n" +
+           (commands.empty() ? std::string() : std::string(commands) + "\n") +
            "The manual: " +
            system.manual + ".\n";
 }
@@ -57,36 +58,43 @@ std::string help_text(const platform::Conventions& system) {
 
 namespace {
 
-CommandLine unknown(const std::string& arg) {
+CommandLine unknown(const std::string& arg, const platform::Conventions& system) {
     CommandLine cl;
     cl.action = CommandLine::Action::answer;
-    cl.err = "numerology: unknown option '" + printable(arg) + "'; try 'numerology --help'\n";
+    cl.err = "numerology: unknown option '" + printable(arg) + "'; try 'numerology " + help_option(system) + "'\n";
     cl.status = 2;
     return cl;
 }
 
 }  // namespace
 
-CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system) {
+bool asks_for_help(const std::string& arg, const platform::Conventions& system) {
+    return platform::asks_for_help(arg, system.slash_options);
+}
+
+const char* help_option(const platform::Conventions& system) { return platform::help_option(system.slash_options); }
+
+CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system,
+                              std::string_view commands) {
     CommandLine cl;
     bool help = false, version = false, options_ended = false;
     for (const std::string& a : args) {
         if (a == "--" && !options_ended) {
             options_ended = true;  // the usual end of options; no operand is taken after it
         } else if (options_ended) {
-            return unknown(a);
-        } else if (a == "--help" || a == "-h" || (system.slash_options && a == "/?")) {
+            return unknown(a, system);
+        } else if (asks_for_help(a, system)) {
             help = true;
         } else if (a == "--version" || a == "-V") {
             version = true;
         } else {
             // Nothing else is known, not even as an operand: say so and draw nothing.
-            return unknown(a);
+            return unknown(a, system);
         }
     }
     if (help) {
         cl.action = CommandLine::Action::answer;
-        cl.out = help_text(system);
+        cl.out = help_text(system, commands);
     } else if (version) {
         cl.action = CommandLine::Action::answer;
         cl.out = std::string("numerology ") + settings::version + "\n";

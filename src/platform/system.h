@@ -35,6 +35,14 @@ struct Conventions {
 };
 Conventions conventions();
 
+// -h and --help everywhere, and /? where the system spells options so: every
+// command that takes --help takes what this takes.
+inline bool asks_for_help(std::string_view arg, bool slash_options) {
+    return arg == "--help" || arg == "-h" || (slash_options && arg == "/?");
+}
+// The help option as this system's users know it, for "try 'numerology /?'".
+inline const char* help_option(bool slash_options) { return slash_options ? "/?" : "--help"; }
+
 // The arguments after the program's name, as UTF-8 whatever form the system
 // hands them over in; and an answer (help, version, a refusal) written to
 // standard output or error so that its letters show as typed there. Both need no
@@ -46,6 +54,9 @@ bool write_text(bool to_error, const std::string& utf8);
 // whether standard output is a terminal or console, where text is shown.
 bool write_bytes(std::string_view bytes);
 bool output_is_console();
+// A PC byte's glyph as UTF-8 for text written with write_text, where the user's
+// character set has it; otherwise a printable ASCII look-alike.
+std::string console_glyph(unsigned char byte);
 
 // The print command run on `path` without the console (an empty command: the
 // system's own way to the default printer), its output and errors collected.

@@ -249,8 +249,13 @@ TEST(Signals, BlockedOutputOnTheSharedDescriptorDoesNotHoldOffTermination) {
     side_by_side(std::vector<int>{SIGTERM, SIGHUP}, [](int sig) {
         SCOPED_TRACE("signal " + std::to_string(sig));
         e2e::TempDir dir;
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::all);  // for nobody
+        // Run as nobody when the tests run as root: a copy of the program in the
+        // open folder, since the build may sit in a home that nobody cannot enter.
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+        const std::string copy = dir.path() + "/numerology";
+        std::filesystem::copy_file(NUMEROLOGY_PROGRAM, copy);
         Launch l = program(dir);
+        l.program = copy;
         l.terminal_unopenable = true;
         PtySession s(l);
         ASSERT_TRUE(reach(s, Stop::name));

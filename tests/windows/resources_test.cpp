@@ -159,7 +159,7 @@ std::string error_output(const std::wstring& arguments) {
 TEST(WindowsResources, ArgumentsArriveInUtf8) {
     std::string err = error_output(L"--r\u00e9sum\u00e9");
     EXPECT_EQ(err.substr(0, err.find_first_of("\r\n")),
-              "numerology: unknown option '--r\xc3\xa9sum\xc3\xa9'; try 'numerology --help'");
+              "numerology: unknown option '--r\xc3\xa9sum\xc3\xa9'; try 'numerology /?'");
 }
 
 }  // namespace

@@ -43,10 +43,11 @@ FileStatus open_failure(const char* path, int err) {
 // Opens `path` and makes sure it is a regular file, and one with no other name when
 // it is opened for writing: a write through a hard link would change the other
 // name's content too. Then blocking is turned back on so writes behave as on any
-// file. Returns -1 with `status` set on failure.
+// file. A new file is its owner's alone (0600): these hold customers' names and
+// dates of birth. Returns -1 with `status` set on failure.
 int open_regular(const char* path, int flags, FileStatus& status) {
     int fd;
-    do fd = ::open(path, flags | base_flags, 0644);
+    do fd = ::open(path, flags | base_flags, 0600);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         status = open_failure(path, errno);
