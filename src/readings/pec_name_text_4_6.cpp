@@ -248,7 +248,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 17, "   meet any envy it stirs with your usual grace."},
     }},
     {69, {
-        {8, 10, "1. Sixty-nine, your name's total, is the warrior's number,"},
+        {8, 10, "1. At 69, the total of your name, tradition sees the warrior,"},
         {8, 11, "   linked with sudden steps forward and rivals to match."},
         {8, 13, "2. Warm and persuasive, you are someone people open their hearts to."},
         {8, 15, "3. The fire of 9 gives your gentleness a brave and loyal side."},
