@@ -30,7 +30,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 7, "   and linked with esteem, good fortune and a contented heart."},
         {8, 9, "3. Warm and sure of yourself,"},
         {8, 10, "   you draw people who like to share your plans."},
-        {8, 12, "4. Your aims tend to prosper when you hold one steadily in view."},
+        {8, 12, "4. Your aims are said to prosper when you hold one steadily in view."},
         {8, 14, "5. Share your light freely."},
     }},
     {28, {
@@ -65,7 +65,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 11, "4. Lead with kindness, and your circle may grow with the years."},
     }},
     {55, {
-        {8, 3, "1. At 55 your name carries a fortunate meaning:"},
+        {8, 3, "1. Fortunate is the word for 55, the total your name reaches:"},
         {8, 4, "   good partnerships, love and friendship."},
         {8, 6, "2. Its two fives add quick wits and a restless love of change,"},
         {8, 7, "   so lively people and fresh ideas suit you well."},
@@ -210,7 +210,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 13, "   Merit, not favour, is said to lift you; so is fair dealing."},
     }},
     {12, {
-        {8, 10, "1. A name of 12 is read as a number of sacrifice."},
+        {8, 10, "1. Tradition gives 12, your total, the meaning of sacrifice."},
         {8, 12, "2. You put other people's needs before your own,"},
         {8, 13, "   and much of your strength may go to their plans."},
         {8, 15, "3. Your devotion is admired,"},

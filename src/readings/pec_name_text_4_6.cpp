@@ -44,7 +44,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 13, "2. You would rather work out your aims alone and in your own time."},
         {8, 15, "3. Independence is your strength; use it to build, not to wall off."},
         {8, 17, "4. Solitude gives you time to think;"},
-        {8, 18, "   still, leave the door open to those who want to help."},
+        {8, 18, "   and help offered kindly is worth taking too."},
     }},
     {40, {
         {8, 10, "1. Independent to the core, you bear a name of 40,"},
@@ -136,8 +136,8 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 15, "3. A lively mind and an easy manner are said to win you friends."},
     }},
     {32, {
-        {8, 10, "1. Speech and persuasion are the marks of a name of 32."},
-        {8, 12, "2. A way with words lets you bring very different people together."},
+        {8, 10, "1. Speech and persuasion belong to a name of 32."},
+        {8, 12, "2. Your gift for words lets you bring very different people together."},
         {8, 14, "3. Others take up your ideas readily,"},
         {8, 15, "   so think them through before you share them."},
         {8, 17, "4. Used with your own judgement, this gift is said to serve you well;"},
@@ -240,7 +240,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 14, "3. Any rise may stir envy; tact and warmth are a good shield."},
     }},
     {60, {
-        {8, 10, "1. At 60 your name holds the warrior's number,"},
+        {8, 10, "1. The warrior's number stands in 60, your name's total,"},
         {8, 11, "   tamed here by the gentleness of Venus."},
         {8, 13, "2. Peace and beauty matter to you,"},
         {8, 14, "   and you guard the harmony of your home."},

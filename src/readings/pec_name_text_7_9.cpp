@@ -32,7 +32,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 17, "   that likes to turn a question over until it yields."},
     }},
     {34, {
-        {8, 10, "1. At 34 your name speaks of strength won by experience:"},
+        {8, 10, "1. Strength won by experience belongs to a total of 34:"},
         {8, 11, "   hardship, in time, becomes your teacher."},
         {8, 13, "2. A path of your own making is the one you follow most gladly."},
     }},
@@ -83,7 +83,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 15, "   when it comes, you defend what you have found."},
     }},
     {106, {
-        {8, 10, "1. At 106 your name speaks of change and upheaval."},
+        {8, 10, "1. Change and upheaval sound through a name of 106."},
         {8, 12, "2. Original and intuitive, you have a feeling for beauty and peace."},
         {8, 14, "3. When old ways break around you, you choose a new one."},
         {8, 16, "4. Time in peaceful places is said to help when life is unsettled."},
@@ -130,7 +130,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 17, "4. Those who know you well value your honesty."},
     }},
     {53, {
-        {8, 12, "1. A name of 53 counsels caution in money matters."},
+        {8, 12, "1. Caution in money matters is the counsel of 53, your total."},
         {8, 14, "2. The 5 in it lends quickness, and the 3 a love of order."},
         {8, 16, "3. Delays may come, but you are not easily turned from your aim."},
         {8, 18, "4. Trust is earned slowly with you, and once given it is kept."},
@@ -156,7 +156,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 15, "3. Thorough and careful, you read the small print others skip."},
     }},
     {89, {
-        {8, 10, "1. At 89, Saturn's patience meets the courage of Mars."},
+        {8, 10, "1. Saturn's patience meets the courage of Mars in 89, your total."},
         {8, 12, "2. Hardship does not make you flinch;"},
         {8, 13, "   the harder the road, the more firmly you walk it."},
         {8, 15, "3. Trouble finds you calm and ready to help."},
@@ -245,7 +245,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 14, "   put your fire into causes worth the effort."},
     }},
     {99, {
-        {8, 10, "1. Twice the fire of Mars burns in your name, which adds up to 99."},
+        {8, 10, "1. Twice over, Mars lends its blaze to a name of 99 such as yours."},
         {8, 12, "2. A true friend and a fearless champion of those you love,"},
         {8, 13, "   you step forward when courage is needed."},
         {8, 15, "3. Tradition gives this total authority and command,"},
