@@ -38,7 +38,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 4, "   what others give, they may also take away."},
         {8, 6, "2. Gains through other people may come in one season"},
         {8, 7, "   and losses in the next, so let trust grow slowly."},
-        {8, 9, "3. Share the wheel with people whose loyalty has stood the test."},
+        {8, 9, "3. Share your plans with people whose loyalty has stood the test."},
         {8, 11, "4. Put agreements in writing, in terms that no one can read two ways."},
         {8, 13, "5. Plans may falter now and then,"},
         {8, 14, "   and tradition says determination is what mends them."},
