@@ -152,7 +152,7 @@ const std::vector<Keyed> pec_name_f5 = {
     }},
     {50, {
         {8, 10, "1. Ready words and a persuasive tongue"},
-        {8, 11, "   belong to 50, the total of your name."},
+        {8, 11, "   belong to 50, which is where your letters come out."},
         {8, 13, "2. Work that keeps you moving and talking may suit you:"},
         {8, 14, "   selling, teaching, writing or travel."},
         {8, 16, "3. A love of change serves you well when it has a goal,"},
@@ -194,7 +194,7 @@ const std::vector<Keyed> pec_name_f5 = {
     }},
     {104, {
         {8, 10, "1. Mercury's gift of persuasive speech"},
-        {8, 11, "   runs through 104, the total of your name."},
+        {8, 11, "   runs through 104, the sum your letters reach."},
         {8, 13, "2. Curious and versatile, you find that change suits you,"},
         {8, 14, "   and words are your strongest tool."},
     }},
@@ -235,7 +235,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 16, "   into music, art or the making of a home."},
     }},
     {51, {
-        {8, 10, "1. The warrior is the name tradition gives 51, the total of yours."},
+        {8, 10, "1. Tradition names 51 the warrior, a title your name shares."},
         {8, 12, "2. It is said to bring sudden, often unexpected, steps forward."},
         {8, 14, "3. Any rise may stir envy; tact and warmth are a good shield."},
     }},

@@ -144,7 +144,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 19, "5. Plain, simple ways please you more than show."},
     }},
     {71, {
-        {5, 10, "1. The searching 7 and the leading 1 make up 71, the total of your name."},
+        {5, 10, "1. In 71 the searching 7 stands beside the leading 1."},
         {5, 12, "2. Deep thought and work done alone suit you; you stand a little apart."},
         {5, 14, "3. Tradition counsels caution with business partners and with chance."},
         {5, 15, "   Patient work is said to leave you on firm ground."},
@@ -172,7 +172,7 @@ const std::vector<Keyed> pec_name_f8 = {
     }},
     {107, {
         {5, 10, "1. A careful hand in business suits 107,"},
-        {5, 11, "   the total of your name, as tradition reads it."},
+        {5, 11, "   so tradition reads this name."},
         {5, 13, "2. Tradition favours your own resolve and patient effort over luck."},
         {5, 15, "3. Thoughtful and reserved, you choose a path and keep to it."},
     }},
@@ -195,7 +195,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 18, "4. Courage and fair dealing are good weapons."},
     }},
     {27, {
-        {8, 11, "1. The sceptre is the emblem of 27, the total of your name:"},
+        {8, 11, "1. The sceptre is the emblem of 27, which your letters make:"},
         {8, 12, "   a sign of authority and command."},
         {8, 14, "2. A creative intellect is yours, with the energy of Mars behind it."},
         {8, 16, "3. Others follow your lead gladly when your strength is used kindly."},
@@ -214,8 +214,8 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 17, "3. Authority sits well on you when it is shared fairly."},
     }},
     {54, {
-        {8, 10, "1. At 54, the sign of command,"},
-        {8, 11, "   your name's digits add restless change and a rebel streak to Mars."},
+        {8, 10, "1. A name of 54 bears the sign of command,"},
+        {8, 11, "   and its digits add restless change and a rebel streak to Mars."},
         {8, 13, "2. A fighter who does not give up, you choose your battles wisely."},
         {8, 15, "3. You put more into your own plans than into plans handed to you."},
     }},
@@ -226,14 +226,14 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 16, "   in their service is said to win respect."},
     }},
     {72, {
-        {8, 10, "1. Under the rule of Mars, 72,"},
-        {8, 11, "   your name's total, holds a dreaming 7 and a gentle 2."},
+        {8, 10, "1. A dreaming 7 and a gentle 2 make 72,"},
+        {8, 11, "   and in your name both live under the rule of Mars."},
         {8, 13, "2. Spirited in action, you feel more than you show."},
         {8, 15, "3. Tradition links this total with command and creative thought,"},
         {8, 16, "   and you bring both to new places you meet bravely."},
     }},
     {81, {
-        {8, 12, "1. Command is the meaning of 81, the total of your name,"},
+        {8, 12, "1. Command is the meaning of 81, as your name has it,"},
         {8, 13, "   persistent like the 8 and resolute like the Sun."},
         {8, 15, "2. Long struggles do not wear you down."},
         {8, 16, "   Courage takes you on where others turn back."},
