@@ -129,7 +129,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 13, "   hold to them while the trials pass."},
     }},
     {20, {
-        {8, 3, "1. A name of 20 carries what tradition calls the awakening:"},
+        {8, 3, "1. Tradition knows 20, your total, as the awakening:"},
         {8, 4, "   a time when a new purpose calls you to act."},
         {8, 6, "2. Dreamy and sensitive, you still hold firm when it matters,"},
         {8, 7, "   and patience sees a new task through."},
@@ -169,7 +169,7 @@ const std::vector<Keyed> pec_name_f2 = {
         {8, 17, "   some promises fade like moonlight."},
     }},
     {65, {
-        {8, 10, "1. A name of 65 goes with an artist's eye and a warm heart."},
+        {8, 10, "1. An artist's eye and a warm heart go with a name of 65."},
         {8, 12, "2. You want a home of beauty and peace."},
         {8, 14, "3. In unsettled days, when friends prove fickle and feelings rise,"},
         {8, 15, "   music and art give your heart a voice."},

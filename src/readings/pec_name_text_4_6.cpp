@@ -77,7 +77,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 18, "   your purpose is your own, and you follow it without fuss."},
     }},
     {76, {
-        {8, 10, "1. A name of 76 speaks of fresh starts and an inner strength."},
+        {8, 10, "1. Fresh starts and an inner strength are what 76 speaks of."},
         {8, 12, "2. House or work may change more than once,"},
         {8, 13, "   and each time you can find your feet again."},
         {8, 15, "3. Those who take time to hear your views come to respect them,"},
@@ -121,8 +121,8 @@ const std::vector<Keyed> pec_name_f5 = {
         {8, 17, "4. You are at your best where things move fast."},
     }},
     {14, {
-        {8, 10, "1. A name of 14 is always on the move, dealing with many"},
-        {8, 11, "   people and many things: that is the meaning tradition gives it."},
+        {8, 10, "1. Always on the move, your 14 is a total of dealings with many"},
+        {8, 11, "   people and many things, as tradition reads it."},
         {8, 13, "2. You like life busy and full of new faces,"},
         {8, 14, "   and you can handle many things at once."},
         {8, 16, "3. Tradition warns of risks in speculation and in travel,"},

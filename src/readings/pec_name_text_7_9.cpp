@@ -18,7 +18,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {5, 14, "   and a hunch you cannot explain may be the one worth following."},
     }},
     {16, {
-        {8, 10, "1. A name of 16 is pictured in tradition as the tower struck:"},
+        {8, 10, "1. Tradition pictures 16 as the tower struck:"},
         {8, 11, "   plans may be overturned without warning; keep a second road open."},
         {8, 13, "2. Sound footings matter more to you than speed:"},
         {8, 14, "   build slowly, and check twice before you trust a plan."},
@@ -150,8 +150,8 @@ const std::vector<Keyed> pec_name_f8 = {
         {5, 15, "   Patient work is said to leave you on firm ground."},
     }},
     {80, {
-        {8, 10, "1. A name of 80 asks for caution with business partners"},
-        {8, 11, "   and with chance, as Saturn's numbers do."},
+        {8, 10, "1. Saturn asks for caution with business partners"},
+        {8, 11, "   and with chance in a name that comes to 80."},
         {8, 13, "2. Saturn's gifts are strong in you: seriousness and persistence."},
         {8, 15, "3. Thorough and careful, you read the small print others skip."},
     }},
