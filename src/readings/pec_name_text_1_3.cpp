@@ -30,7 +30,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 7, "   and linked with esteem, good fortune and a contented heart."},
         {8, 9, "3. Warm and sure of yourself,"},
         {8, 10, "   you draw people who like to share your plans."},
-        {8, 12, "4. Your aims are said to prosper when you hold one steadily in view."},
+        {8, 12, "4. Aims held steadily in view are the ones that may prosper."},
         {8, 14, "5. Share your light freely."},
     }},
     {28, {
@@ -47,7 +47,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 3, "1. Love and friendship smile on any name of 37, yours among them."},
         {8, 5, "2. Good partnership, in work and in marriage alike, belongs to it,"},
         {8, 6, "   and it is counted among the fortunate ones."},
-        {8, 8, "3. Loyal friends are said to find their way to you."},
+        {8, 8, "3. Loyal friends may well find their way to you."},
         {8, 10, "4. You keep the Sun's independence,"},
         {8, 11, "   yet you know when to share the lead and when to follow."},
         {8, 13, "5. Warmth and good humour make you easy company,"},
@@ -79,7 +79,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 9, "   and you like work and home alike kept in good order."},
         {8, 11, "4. You often see a question from an angle others miss."},
         {8, 12, "   Trust that view, and explain it kindly."},
-        {8, 14, "5. Comfort and respect are said to grow with steady effort."},
+        {8, 14, "5. Comfort and respect can grow with steady effort."},
     }},
     {73, {
         {8, 3, "1. At 73, your name is read as a number of friendship"},
@@ -97,7 +97,7 @@ const std::vector<Keyed> pec_name_f1 = {
         {8, 6, "2. Patient and persistent, you rarely leave a task half done."},
         {8, 8, "3. Beneath a firm manner lies a sensitive heart,"},
         {8, 9, "   and a careless word can wound you more deeply than anyone guesses."},
-        {8, 11, "4. What you build by your own effort is said to last."},
+        {8, 11, "4. What you build by your own effort has the better chance to last."},
         {8, 13, "5. Good company is part of your fortune; make room for it."},
     }},
     {91, {
@@ -220,7 +220,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. A crown sits on a name of 21: so tradition calls this total."},
         {8, 12, "2. It stands for advancement,"},
         {8, 13, "   and for victory at the end of a long climb."},
-        {8, 15, "3. Patient effort is said to lift you step by step;"},
+        {8, 15, "3. Tradition sees patient effort lifting you step by step;"},
         {8, 16, "   keep going when the road is long."},
     }},
     {30, {
@@ -240,7 +240,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 11, "   and so do a clear mind and great persistence."},
         {8, 13, "2. Once you believe in a task, you stay with it."},
         {8, 15, "3. People may not understand you at first,"},
-        {8, 16, "   but steady merit is said to win them over in time."},
+        {8, 16, "   but steady merit may win them over in time."},
     }},
     {57, {
         {8, 10, "1. Keen reasoning goes with 57, the total of your letters,"},
@@ -252,7 +252,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Twice the loving 6 makes 66, the total of your name,"},
         {8, 11, "   and the number carries a talent for clear, careful thought."},
         {8, 13, "2. Warm and open-handed, you bring harmony to home and work alike."},
-        {8, 15, "3. Kindness is said to win you loyal friends,"},
+        {8, 15, "3. Kindness can win you loyal friends,"},
         {8, 16, "   and a fair word from you settles many a quarrel."},
     }},
     {75, {

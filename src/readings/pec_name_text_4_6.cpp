@@ -65,7 +65,7 @@ const std::vector<Keyed> pec_name_f4 = {
         {8, 11, "   in which the quick 5 works beside the persistent 8."},
         {8, 13, "2. Careful plans come first,"},
         {8, 14, "   then a fast move when the moment is right."},
-        {8, 16, "3. Changes that come to you are said to renew rather than ruin."},
+        {8, 16, "3. Changes that come to you may renew rather than ruin."},
         {8, 18, "4. Much of what you achieve is built alone, away from the crowd."},
     }},
     {67, {
@@ -182,7 +182,7 @@ const std::vector<Keyed> pec_name_f5 = {
     {86, {
         {8, 10, "1. Words that persuade are the gift of 86, your name's total,"},
         {8, 11, "   good as long as sound judgement guides them."},
-        {8, 13, "2. Journeys are said to bring you friends."},
+        {8, 13, "2. Journeys may bring you new friends."},
         {8, 15, "3. Taking on too much at once scatters your energy;"},
         {8, 16, "   choose the dealings that matter and let the rest wait."},
     }},
@@ -224,7 +224,7 @@ const std::vector<Keyed> pec_name_f6 = {
     {33, {
         {8, 10, "1. Tradition links 33, the total of your letters, with affection,"},
         {8, 11, "   good fortune with money and support from people of rank."},
-        {8, 13, "2. Love is said to find you easily,"},
+        {8, 13, "2. Love may find you easily,"},
         {8, 14, "   and people in high places may be glad to lend a hand."},
     }},
     {42, {
@@ -244,7 +244,7 @@ const std::vector<Keyed> pec_name_f6 = {
         {8, 11, "   tamed here by the gentleness of Venus."},
         {8, 13, "2. Peace and beauty matter to you,"},
         {8, 14, "   and you guard the harmony of your home."},
-        {8, 16, "3. Progress is said to come suddenly once you are ready;"},
+        {8, 16, "3. Progress may come suddenly once you are ready;"},
         {8, 17, "   meet any envy it stirs with your usual grace."},
     }},
     {69, {
@@ -265,7 +265,7 @@ const std::vector<Keyed> pec_name_f6 = {
     {87, {
         {8, 10, "1. Steady affection and charm mark a name of 87,"},
         {8, 11, "   and tradition hints at sudden steps forward besides."},
-        {8, 13, "2. Patience and kindness are said to win you friends of every kind,"},
+        {8, 13, "2. Patience and kindness can win you friends of every kind,"},
         {8, 14, "   and people remember the care you show them."},
     }},
     {96, {

@@ -86,7 +86,7 @@ const std::vector<Keyed> pec_name_f7 = {
         {8, 10, "1. Change and upheaval sound through a name of 106."},
         {8, 12, "2. Original and intuitive, you have a feeling for beauty and peace."},
         {8, 14, "3. When old ways break around you, you choose a new one."},
-        {8, 16, "4. Time in peaceful places is said to help when life is unsettled."},
+        {8, 16, "4. When life is unsettled, time in peaceful places may help."},
     }},
 };
 
@@ -147,7 +147,7 @@ const std::vector<Keyed> pec_name_f8 = {
         {5, 10, "1. In 71 the searching 7 stands beside the leading 1."},
         {5, 12, "2. Deep thought and work done alone suit you; you stand a little apart."},
         {5, 14, "3. Tradition counsels caution with business partners and with chance."},
-        {5, 15, "   Patient work is said to leave you on firm ground."},
+        {5, 15, "   Patient work is the surer footing."},
     }},
     {80, {
         {8, 10, "1. Saturn asks for caution with business partners"},
@@ -223,7 +223,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 12, "1. A total of 63 gives your name the sceptre's authority,"},
         {8, 13, "   love of family from the 6 and a sense of duty from the 3."},
         {8, 15, "2. Family and friends are the cause you fight for, and your energy"},
-        {8, 16, "   in their service is said to win respect."},
+        {8, 16, "   in their service can win respect."},
     }},
     {72, {
         {8, 10, "1. A dreaming 7 and a gentle 2 make 72,"},
