@@ -61,7 +61,7 @@ const std::vector<Block> mar_text = {
     {{{
         {10, 4, "1. Tradition counts yours the most affectionate number in marriage."},
         {10, 7, "2. You make a warm, beautiful home where family and friends gather."},
-        {10, 10, "3. Jealousy can creep in; trust, freely given, is its best answer."},
+        {10, 10, "3. Jealousy can creep in; trust, freely given, is its answer."},
     }}},
     // 7, Neptune: idealistic, needs freedom and quiet.
     {{{

@@ -126,7 +126,7 @@ const std::vector<Keyed> pec_date_f5 = {
     {5, {
         {8, 11, "1. Born on the 5th, you are nimble in mind and light on your feet."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. You learn best by doing rather than by reading."},
+        {8, 14, "2. You learn more by doing than by reading."},
         {8, 16, "3. Many interests run side by side, and each teaches you something."},
     }},
     {14, {
