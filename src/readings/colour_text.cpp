@@ -20,13 +20,13 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {8, 16, "1. Black and Brown are the two unlucky colours."},
-            {8, 19, "2. Do not wear them at all, not even on the borders of your clothes."},
+            {8, 19, "2. Tradition says to avoid them in clothes, not even on a border."},
         },
     },
     // 2, Moon.
     {
         {
-            {10, 3, "1. Light Green is a very favourable colour."},
+            {10, 3, "1. Tradition holds Light Green a very favourable colour."},
             {10, 5, "2. Walls painted in it are said to give encouragement"},
             {10, 6, "   and to bring a gentle calm to a home."},
             {10, 8, "3. Light Yellow and White are said to improve your fortunes."},
@@ -38,7 +38,7 @@ const std::vector<TwoBox> colour_text = {
         },
     },
     // 3, Jupiter. Only the second unlucky line stands at column 8. Light Blue
-    // is lucky and Dark Blue is not, so the unlucky box says which is which.
+    // is lucky and Dark Blue is not; each is named by its shade.
     {
         {
             {10, 4, "1. Lucky: Orange, Rose, Reddish tints, Light Blue, Yellow and Red."},
@@ -46,7 +46,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {10, 16, "1. Unlucky: Dark Blue, Black and Deep Green."},
-            {8, 19, "2. You are advised to avoid them, though Light Blue stays lucky."},
+            {8, 19, "2. You are advised to avoid them in clothes and in your home."},
         },
     },
     // 4, Uranus. Blue is the colour; stripes are how it is worn.
@@ -54,10 +54,10 @@ const std::vector<TwoBox> colour_text = {
         {
             {10, 3, "1. Light Blue is lucky, and so are clothes with stripes of Blue."},
             {10, 6, "2. Light Blue is said to bring peace of mind."},
-            {10, 9, "3. Yellow, too, is very lucky."},
+            {10, 9, "3. Yellow, too, is said to be very lucky."},
         },
         {
-            {10, 16, "1. Black and Brown do not suit you."},
+            {10, 16, "1. Black and Brown do not suit you, tradition says."},
             {10, 19, "2. It is wiser to avoid them, whatever the occasion."},
         },
     },
@@ -68,18 +68,18 @@ const std::vector<TwoBox> colour_text = {
             {10, 7, "2. Silky clothes are good, and fit your light, lively ways."},
         },
         {
-            {10, 17, " Avoid deep colours; pale and light shades serve you better."},
+            {10, 17, " Avoid deep colours, tradition says; pale, light shades suit you."},
         },
     },
-    // 6, Venus. The lucky colours are rich and strong, the unlucky ones pale,
-    // so Red is lucky when deep and Rose, its pale shade, is not.
+    // 6, Venus. The lucky colours are rich and strong, so Red is lucky when
+    // deep and Rose, its soft shade, is not.
     {
         {
             {10, 4, "1. Deep Green and Deep Blue are lucky, and so are the other rich"},
             {10, 5, "   shades of Blue and Green, and Red when it is deep and strong."},
         },
         {
-            {10, 16, "1. White, Yellow and Rose are unlucky colours, all of them pale."},
+            {10, 16, "1. White, Yellow and Rose are said to be unlucky colours."},
             {10, 19, "2. You would be well advised to avoid them in what you wear."},
         },
     },
@@ -87,26 +87,25 @@ const std::vector<TwoBox> colour_text = {
     {
         {
             {10, 3, "1. White, Light Yellow, Light Green and Light Blue are lucky:"},
-            {10, 4, "   calm, clear colours, like a summer sky."},
+            {10, 4, "   calm, clear colours, the shades of daylight."},
             {10, 7, "2. In fact, all light colours are good."},
         },
         {
-            {10, 15, "1. All deep colours are unlucky."},
+            {10, 15, "1. Tradition counts all deep colours unlucky."},
             {10, 17, "2. The advice is to avoid them, at home and in what you wear."},
             {10, 19, "3. Above all, keep clear of Dark Red and Black."},
         },
     },
     // 8, Saturn. Deep Green is lucky, so the deep colours to avoid are the
-    // others, and the unlucky box excepts it by name; Blue serves time spent
-    // alone by choice, which is no warning of loneliness.
+    // others, and the unlucky box excepts it and Blue by name.
     {
         {
             {10, 4, "1. Yellow and Deep Green are lucky colours."},
-            {10, 7, "2. Blue is good for time alone by choice, for rest or study."},
+            {10, 7, "2. Blue is said to be good as well, for rest or study."},
         },
         {
             {10, 16, "1. Black, Brown, Red and other deep colours are unlucky."},
-            {10, 19, "2. Avoid them, above all in clothes. Deep Green is the exception."},
+            {10, 19, "2. Avoid them in clothes; Deep Green and Blue are the exceptions."},
         },
     },
     // 9, Mars. Light colours are unlucky, so the lucky Blue is a deep one.

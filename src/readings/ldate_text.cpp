@@ -22,16 +22,16 @@ const std::vector<TwoBox> ldate_text = {
             {10, 8, "3. Success is said to come on days whose full date adds up to 1."},
             // The leading blank is part of the line: this number stands one cell in.
             {10, 10, " 4. Tradition marks 4, 13, 22 and 31 as your important days."},
-            {10, 12, "5. To find such a sum, add every digit of day, month and year."},
+            {10, 12, "5. For a full date's sum, add every digit of day, month and year."},
             {10, 14, "6. If that leaves two digits, add them again until one is left."},
         },
         {
             {10, 3, "1. Of all the days of a month, 8, 17 and 26 are the unlucky ones."},
             {10, 5, "2. Go slowly on them, and take no big risks."},
-            {10, 7, "3. Tradition counts them poor days for new work or signing papers."},
+            {10, 7, "3. Papers signed on them are said to bring second thoughts."},
             {10, 9, "4. A journey begun on one of them is said to meet delay and worry."},
-            {10, 11, "5. Of the three, 26 is thought the worst; leave big plans aside."},
-            {10, 13, "6. As for 17, it tends to try your patience, so plan modestly."},
+            {10, 11, "5. Of the three, 26 is thought the worst."},
+            {10, 13, "6. As for 17, it is said to test your patience."},
             {10, 15, "7. Avoid, too, days whose full date, digit by digit, adds up to 8."},
         },
     },
@@ -41,7 +41,7 @@ const std::vector<TwoBox> ldate_text = {
             {10, 3, "1. Three dates of any month are favourable: 7, 16 and 25."},
             {10, 5, "2. Of them, 25 is said to be the strongest."},
             {10, 7, "3. Dates 1, 10, 19 and 28 are lucky as well."},
-            {10, 9, "4. Important occasions are best planned for 2, 11, 20 and 29."},
+            {10, 9, "4. Important occasions are said to go well on 2, 11, 20 and 29."},
         },
         {
             {10, 14, "1. Keep big steps away from 8, 9, 18 and 26: they are unfavourable."},
@@ -52,7 +52,7 @@ const std::vector<TwoBox> ldate_text = {
     {
         {
             {10, 4, "1. Favourable dates of any month: 3, 9, 12, 18, 21, 27 and 30."},
-            {10, 6, "2. Important occasions, a marriage above all, are best on 3 or 9."},
+            {10, 6, "2. Important occasions, a marriage above all, suit 3 or 9."},
         },
         {
             {10, 14, "1. Tradition counts 6, 15 and 24 as unfavourable to you."},
@@ -69,7 +69,7 @@ const std::vector<TwoBox> ldate_text = {
         },
         {
             {10, 14, "1. Unfavourable dates are 8, 17 and 26."},
-            {10, 16, "2. Days 7 and 6 are not good ones either."},
+            {10, 16, "2. Dates 7 and 6 are not good ones for you either."},
         },
     },
     // 5, Mercury.
@@ -121,7 +121,7 @@ const std::vector<TwoBox> ldate_text = {
         {
             {10, 3, "1. Favourable: 5, 14 and 23; 9 and 18; 6, 15 and 24; 21 and 30."},
             {10, 5, "2. Dates 1 and 10 are good as well."},
-            {10, 7, "3. To these, add 27, which is a good day too."},
+            {10, 7, "3. Tradition counts 27 a good date, too."},
         },
         {
             {10, 14, "1. Unfavourable dates are 2, 11, 20 and 29 of any month."},

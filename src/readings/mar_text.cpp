@@ -15,10 +15,10 @@ const std::vector<Block> mar_text = {
         {10, 3, "1. In marriage you like to lead, and to plan the life you share."},
         {10, 5, "2. You need a partner who admires you and is not shy to say so."},
         {10, 7, "3. Loyalty and warmth are what you bring to a home."},
-        {10, 9, "4. A home runs best with two at the wheel."},
+        {10, 9, "4. You lead well when your partner's voice is heard too."},
         // The continuation stands after an empty row, on purpose, so the
         // first line ends its sentence before the gap.
-        {10, 11, "5. A gentle partner who is proud of you tends to suit you best."},
+        {10, 11, "5. A gentle partner who is proud of you is thought a good match."},
         {10, 13, "   Such a partner is often glad to share your aims."},
         {10, 15, "6. Kindness given freely makes yours a bright and open house."},
     }}},
@@ -26,11 +26,11 @@ const std::vector<Block> mar_text = {
     {{{
         {10, 3, "1.  Devoted and tender, you love with all your heart."},
         {10, 5, "2.  Reassurance matters: a kind word from your partner lifts you."},
-        {10, 7, "3.  Romance lives for you in small moments more than grand ones."},
+        {10, 7, "3.  Romance, for you, lives in small moments."},
         {10, 9, "4.  Your moods change like the Moon, and a patient partner helps."},
         {10, 11, "5.  Quarrels hurt you, and you would sooner mend one than win it."},
         {10, 13, "6.  Big choices are best made together."},
-        {10, 15, "7.  Beside a steady partner, your loving nature tends to flower."},
+        {10, 15, "7.  Beside a steady partner, your loving nature is said to flower."},
     }}},
     // 3, Jupiter: loyal and proud, expects respect.
     {{{
@@ -61,27 +61,27 @@ const std::vector<Block> mar_text = {
     {{{
         {10, 4, "1. Tradition counts yours the most affectionate number in marriage."},
         {10, 7, "2. You make a warm, beautiful home where family and friends gather."},
-        {10, 10, "3. Jealousy can creep in; trust, freely given, is its best answer."},
+        {10, 10, "3. Jealousy can creep in; trust, freely given, is its answer."},
     }}},
     // 7, Neptune: idealistic, needs freedom and quiet.
     {{{
         {10, 4, "1. An idealist in love, you look for a true meeting of minds."},
-        {10, 7, "2. Freedom matters, with time alone to think and to dream."},
+        {10, 7, "2. Freedom matters: you need room to think and to dream."},
         {10, 10, "3. You can be hard to read until you share your inner thoughts."},
-        {10, 13, "4. A calm partner who respects your silences and journeys is ideal."},
+        {10, 13, "4. Tradition favours a calm partner who shares your ideals."},
     }}},
     // 8, Saturn: deeply loyal, reserved, happiest with patience.
     {{{
-        {10, 4, "1. Your loyalty is whole, though you say little of what you feel."},
+        {10, 4, "1. Your loyalty, once given, is whole."},
         {10, 7, "2. Your love shows in deeds: a meal cooked, a task done unasked."},
-        {10, 10, "3. A patient partner, who lets love grow at its own pace, is best."},
-        {10, 13, "4. Such a marriage tends to grow richer with the years."},
+        {10, 10, "3. Tradition pairs you with a patient partner who lets love grow."},
+        {10, 13, "4. Such a marriage is said to grow richer with the years."},
     }}},
     // 9, Mars: passionate and protective, quick to quarrel and to forgive.
     {{{
         {10, 4, "1. You love with passion and stand by your partner come what may."},
-        {10, 7, "2. You quarrel quickly, and you forgive just as quickly."},
-        {10, 10, "3. A partner who can match your energy is a joy to you."},
+        {10, 7, "2. A hard word seldom stays long between you, for you forgive fast."},
+        {10, 10, "3. A partner who can match your energy is a joy."},
     }}},
 };
 

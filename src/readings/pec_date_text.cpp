@@ -34,8 +34,8 @@ const std::vector<Keyed> pec_date_f1 = {
     }},
     {28, {
         {8, 10, "1. Drive and independence mark a birthday on the 28th."},
-        {8, 12, "2. With the Moon and Saturn behind the day, you are gentle at heart"},
-        {8, 13, "   and quick to notice when someone needs a hand."},
+        {8, 12, "2. The Moon and Saturn give you a gentle heart, one that is quick"},
+        {8, 13, "   to notice when someone needs a hand."},
         {8, 15, "3. Like the Sun rising each morning, you bring light into a room,"},
         {8, 16, "   and people are glad to see you when you arrive."},
     }},
@@ -49,20 +49,20 @@ const std::vector<Keyed> pec_date_f2 = {
         {8, 16, "3. Old places and old friends keep a strong hold on your heart."},
     }},
     {11, {
-        {8, 10, "1. The 11th doubles the Sun's figure, yet adds up to the gentle Moon."},
+        {8, 10, "1. The 11th holds the Sun twice, yet its root is the gentle Moon."},
         {8, 12, "2. You are tender and intuitive, with a firmness few suspect."},
-        {8, 14, "3. When others hesitate, an inner certainty often keeps you steady."},
+        {8, 14, "3. When others hesitate, an inner certainty keeps you steady."},
         {8, 16, "4. A hunch of yours is worth listening to."},
     }},
     {20, {
-        {8, 10, "1. Sensitivity and care are the marks of your birthday, the 20th."},
+        {8, 10, "1. Born on the 20th, you are sensitive and caring."},
         {8, 12, "2. Feeling guides you more than reason, as the Moon would have it."},
         {8, 14, "3. You may hesitate long, yet when the moment comes at last"},
         {8, 15, "   you act with your whole heart and do not look back."},
     }},
     {29, {
         {8, 10, "1. Imagination and romance come with a birthday on the 29th."},
-        {8, 12, "2. The Moon's softness meets the fire of Mars, so moods can swing."},
+        {8, 12, "2. Soft as the Moon, then hot as Mars, your moods can swing."},
         {8, 14, "3. Love matters greatly to you, and your heart stays true"},
         {8, 15, "   through changes that would shake a lighter one."},
     }},
@@ -73,13 +73,13 @@ const std::vector<Keyed> pec_date_f3 = {
     {3, {
         {8, 12, "1. Things done properly and in order: that is the wish of the 3rd."},
         {8, 14, "2. Your promises are kept, and people come to count on them."},
-        {8, 16, "3. Good manners and a sense of fairness win you friends everywhere."},
+        {8, 16, "3. Good manners and a sense of fairness are said to win you friends."},
     }},
     {12, {
         {8, 10, "1. The 12th makes you conscientious, with a liking for order."},
-        {8, 12, "2. The Sun's will and the Moon's tact meet in your birthday."},
-        {8, 14, "3. You have a way with words, and people enjoy your company;"},
-        {8, 15, "   an hour with you often leaves a friend in better spirits."},
+        {8, 12, "2. You have the Sun's will, tempered by the Moon's tact."},
+        {8, 14, "3. You talk well and listen well, and people enjoy your company;"},
+        {8, 15, "   an hour with you can leave a friend in better spirits."},
     }},
     {21, {
         {8, 12, "1. The 21st favours hard work and discipline, and you have both."},
@@ -88,7 +88,7 @@ const std::vector<Keyed> pec_date_f3 = {
     }},
     {30, {
         {8, 10, "1. The 30th brings a sociable nature and a love of things done well."},
-        {8, 12, "2. Jupiter's figure stands alone in it, and fairness matters to you."},
+        {8, 12, "2. Jupiter rules the day alone, and like Jupiter you value fair play."},
         {8, 14, "3. Company cheers you, and your good humour makes friends quickly."},
         {8, 16, "4. Praise pleases you less than a plan that works, and you like"},
         {8, 17, "   to see your efforts add up to something that lasts."},
@@ -104,15 +104,15 @@ const std::vector<Keyed> pec_date_f4 = {
     }},
     {13, {
         {8, 10, "1. Unconventional and full of surprises: that is the 13th."},
-        {8, 12, "2. The Sun's will and Jupiter's order meet in it: you plan boldly."},
+        {8, 12, "2. You plan boldly, with the Sun's will and Jupiter's sense of order."},
         {8, 14, "3. You say what you think, even when it is not what people want."},
         {8, 16, "4. Good at organising, you still like to work on your own."},
     }},
     {22, {
         {8, 10, "1. An unusual outlook and a kind heart come with the 22nd."},
         {8, 12, "2. You form your views by yourself and rarely borrow anyone else's."},
-        {8, 14, "3. The Moon's figure, twice over, gives you a gentle way with people."},
-        {8, 16, "4. In a quarrel you are often the one who makes the peace."},
+        {8, 14, "3. Both its digits are the Moon's, and you are gentle with people."},
+        {8, 16, "4. In a quarrel you are usually the one who makes the peace."},
     }},
     {31, {
         {8, 12, "1. Your birthday, the 31st, brings an original, self-reliant mind."},
@@ -126,15 +126,15 @@ const std::vector<Keyed> pec_date_f5 = {
     {5, {
         {8, 11, "1. Born on the 5th, you are nimble in mind and light on your feet."},
         {8, 12, "   Anything new, a face, a road or an idea, lifts your spirits."},
-        {8, 14, "2. You learn best by doing rather than by reading."},
+        {8, 14, "2. You learn more by doing than by reading."},
         {8, 16, "3. Many interests run side by side, and each teaches you something."},
     }},
     {14, {
         {8, 10, "1. Lively, clever and always on the move: so runs the 14th."},
-        {8, 12, "2. The Sun and Uranus behind it lend drive and a taste for novelty."},
+        {8, 12, "2. Your drive comes from the Sun, your taste for novelty from Uranus."},
         {8, 14, "3. Travel and fresh ground suit you; sameness wears you down."},
         {8, 16, "4. Sharp wits and an easy tongue win people over."},
-        {8, 18, "5. You can turn your hand to almost anything, and often do."},
+        {8, 18, "5. You can turn your hand to almost anything."},
         {8, 20, "6. Plans change fast with you, so tell others when they do."},
         {8, 22, "7. A busy mind is glad of an hour's rest each day."},
     }},
@@ -142,7 +142,7 @@ const std::vector<Keyed> pec_date_f5 = {
         {8, 11, "1. The 23rd is cheerful, bright and versatile, and so are you."},
         {8, 13, "2. Behind the wit stand the Moon's charm and Jupiter's sense of duty."},
         {8, 15, "3. At ease with all kinds of people, you learn something from each;"},
-        {8, 16, "   variety keeps you bright, while routine dulls you."},
+        {8, 16, "   variety keeps you lively, while routine dulls you."},
     }},
 };
 
@@ -151,14 +151,14 @@ const std::vector<Keyed> pec_date_f6 = {
     {6, {
         {8, 10, "1. Warm-hearted, as the 6th makes you, you find your joy in a home"},
         {8, 11, "   full of the people you love and easy laughter."},
-        {8, 13, "2. Music, colour and design: the arts are a home for your gifts."},
+        {8, 13, "2. Music, colour and design: the arts give your gifts room to grow."},
         {8, 15, "3. There is a pull about you that others feel before you speak."},
-        {8, 17, "4. You would rather keep the peace at home than win an argument."},
+        {8, 17, "4. You would rather keep the peace than win an argument."},
     }},
     {15, {
         {8, 12, "1. Affection flows easily from you, a gift of the 15th."},
         {8, 14, "2. From the Sun and Mercury come warmth and a ready tongue."},
-        {8, 16, "3. Kindness you give tends to come back to you."},
+        {8, 16, "3. Kindness you give is said to come back to you."},
     }},
     {24, {
         {8, 11, "1. Born on the 24th, you are tender-hearted and true to your family."},
@@ -171,20 +171,20 @@ const std::vector<Keyed> pec_date_f6 = {
 // Neptune: the inward, independent mind.
 const std::vector<Keyed> pec_date_f7 = {
     {7, {
-        {8, 10, "1. The 7th gives you a thoughtful mind that goes its own way."},
+        {8, 10, "1. The 7th gives you a thoughtful, searching mind."},
         {8, 12, "2. Books and study are a pleasure, and you can lose yourself in them."},
-        {8, 14, "3. You notice what others miss, and you keep it to yourself."},
-        {8, 16, "4. Silence refreshes you, and so does good music."},
+        {8, 14, "3. You notice what others miss, and you put it to good use."},
+        {8, 16, "4. Good music lifts your spirits, and so does good company."},
     }},
     {16, {
-        {8, 12, "1. The 16th makes you private and reflective."},
-        {8, 14, "2. The Sun and Venus put warmth behind your reserve."},
+        {8, 12, "1. The 16th makes you reflective and observant."},
+        {8, 14, "2. Warmth from the Sun and Venus keeps your thoughtfulness kind."},
         {8, 16, "3. You think a long time before you speak, and then speak well."},
     }},
     {25, {
         {8, 12, "1. Deep thought and a mystical streak belong to the 25th."},
-        {8, 14, "2. From the Moon and Mercury come imagination and a quick mind."},
-        {8, 16, "3. Time to think, with no one hurrying you, is what you value most."},
+        {8, 14, "2. Imagination is the Moon's part in you, and a quick mind Mercury's."},
+        {8, 16, "3. You value time to think, with no one hurrying you."},
     }},
 };
 
@@ -197,8 +197,8 @@ const std::vector<Keyed> pec_date_f8 = {
     }},
     {17, {
         {8, 10, "1. People find you steady and hard to discourage, a mark of the 17th."},
-        {8, 12, "2. The Sun's drive and Neptune's depth lie behind it, and both"},
-        {8, 13, "   find their footing in Saturn's strength."},
+        {8, 12, "2. From the Sun you take drive, and from Neptune depth;"},
+        {8, 13, "   Saturn, the root of the day, keeps the two of them steady."},
         {8, 15, "3. Serious work suits you, and you like to see it finished well."},
         {8, 17, "4. You keep in touch with old friends for years."},
     }},
@@ -221,12 +221,12 @@ const std::vector<Keyed> pec_date_f9 = {
     }},
     {18, {
         {8, 12, "1. Bold and tireless, you were born on the 18th, and seldom give up."},
-        {8, 14, "2. Behind your courage stand the Sun's will and Saturn's persistence."},
+        {8, 14, "2. The Sun makes you wilful, and Saturn makes you hard to shift."},
         {8, 16, "3. You protect those weaker than you, and they know it."},
     }},
     {27, {
         {8, 12, "1. Spirit, courage and a wish for action come with the 27th."},
-        {8, 14, "2. The Moon and Neptune lend you a dreamer's imagination."},
+        {8, 14, "2. A dreamer's imagination is the gift of the Moon and Neptune."},
         {8, 16, "3. An inventive mind keeps your plans from staying on paper for long."},
     }},
 };
