@@ -469,7 +469,7 @@
 
   function note(text) { el('note').textContent = text; }
 
-  const downloads = [['get-report', 'Data.txt'], ['get-log', 'numerology.txt']];
+  const downloads = [['get-report', window.numerologyNames.report], ['get-log', window.numerologyNames.log]];
   // A download button is offered once its file exists.
   function updateButtons() {
     for (const [id, name] of downloads) {

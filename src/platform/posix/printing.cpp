@@ -63,17 +63,12 @@ int stop_command(pid_t pid) {
 
 }  // namespace
 
-PrintResult Terminal::print(const std::string& path) {
-    PrintResult result;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return result;
-    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
-
+pid_t spawn_print(const std::string& print_command, const std::string& path, int out_fd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDERR_FILENO);
 
     // The command starts with plain signal handling, whatever ours are, in a
     // session of its own: it has no controlling terminal, so it can neither read
@@ -93,12 +88,22 @@ PrintResult Terminal::print(const std::string& path) {
     std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
     char* argv[] = {command.data(), file.data(), nullptr};
     pid_t pid = -1;
-    signals::child = 0;
     int rc = posix_spawnp(&pid, command.c_str(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
+    return rc == 0 ? pid : -1;
+}
+
+PrintResult Terminal::print(const std::string& path) {
+    PrintResult result;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return result;
+    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
+
+    signals::child = 0;
+    pid_t pid = spawn_print(print_command, path, out[1]);
     ::close(out[1]);
-    if (rc != 0) {
+    if (pid < 0) {
         ::close(out[0]);
         return result;
     }
