@@ -7,6 +7,8 @@
 #   scripts/dev.sh web            set up, build the browser edition in build-web/, serve it
 #                                 on http://127.0.0.1:8080/ (PORT=... for another port)
 #   scripts/dev.sh web-test       set up, build the browser edition, run the browser tests
+#                                 in headless chromium
+#   scripts/dev.sh web-test firefox  the page's tests in headless firefox-esr (see doc/web.md)
 #   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
 #                                 its tests under wine, then make the release zip
 #   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
@@ -16,8 +18,8 @@ cd "$(dirname "$0")/.."
 what="${1:-run}"
 scope="${2:-}"
 case "$what $scope" in
-  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench ") ;;
-  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench" >&2; exit 2 ;;
+  "run " | "test " | "test unit" | "web " | "web-test " | "web-test firefox" | "windows " | "windows-bench ") ;;
+  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test [firefox]|windows|windows-bench" >&2; exit 2 ;;
 esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
@@ -28,6 +30,7 @@ case "$what" in
   web | web-test) packages=(cmake make emscripten chromium fonts-dejavu-core python3-fonttools woff2) ;;
   *) packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
 esac
+if [[ $scope == firefox ]]; then packages+=(firefox-esr); fi
 case "$what" in
   windows | windows-bench) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
 esac
@@ -74,7 +77,19 @@ if [[ $what == web || $what == web-test ]]; then
   cmake --build "$web_build/.cmake" -j"$jobs"
   case "$what" in
     web) exec node web/serve.js "$web_build" "${PORT:-8080}" ;;
-    web-test) cd web && NUMEROLOGY_PAGE="$web_build" exec node --test test/*.test.js ;;
+    web-test)
+      cd web
+      tests=(test/*.test.js)
+      if [[ $scope == firefox ]]; then
+        # Every test of the page (those that need a phone's emulation skip
+        # themselves there), not the server's own, which no browser runs.
+        tests=()
+        for t in test/*.test.js; do
+          [[ $t == test/serve.test.js ]] || tests+=("$t")
+        done
+        export NUMEROLOGY_BROWSER=firefox
+      fi
+      NUMEROLOGY_PAGE="$web_build" exec node --test "${tests[@]}" ;;
   esac
 fi
 

@@ -157,9 +157,16 @@
   window.addEventListener('resize', fit);
 
   // ---- the screen-reader view -------------------------------------------------
-  // Each screen reaches a live region once it has stood still a moment: a new
-  // screen whole, a change of a few rows those rows; the echo of what was just
-  // typed is left to the reader's own key echo. Frame glyphs are not read.
+  // A reader is given words, not the 25 rows of cells: the rows are hidden from
+  // it, and a text of the screen's words stands in their place, with the frame
+  // glyphs and the rules of dashes left out and a title spaced out letter by
+  // letter read as its word. It is made from whatever the screen shows, so every
+  // screen the program draws gets it. Each screen also reaches a live region once
+  // it has stood still a moment: a new screen whole, a change of a few rows those
+  // rows; the echo of what was just typed is left to the reader's own key echo.
+  rowsBox.setAttribute('aria-hidden', 'true');
+  const words = screenBox.insertBefore(document.createElement('div'), rowsBox);
+  words.id = 'words';
   let spoken = null;
   let speakTimer = null;
   let lastKey = -Infinity;
@@ -172,22 +179,31 @@
     speak();
     updateButtons();
   }
-  const readable = (line) => line.replace(/[\u2500-\u259f]/g, ' ').replace(/[\s\u00a0]+/g, ' ').trim();
+  // Letters standing one to a cell with the same gap between each, four or more.
+  const SPACED = /(?<![\p{L}\p{N}])\p{L}( {1,3})\p{L}(?:\1\p{L}){2,}(?![\p{L}\p{N}])/gu;
+  const readable = (line) => line
+    .replace(/[\u2500-\u259f]/g, ' ')
+    .replace(/([-=_~])\1{3,}/g, ' ')
+    .replace(SPACED, (m) => m.replace(/ /g, ''))
+    .replace(/[\s\u00a0]+/g, ' ')
+    .trim();
+  const paragraphs = (lines) => lines.map((l) => {
+    const p = document.createElement('p');
+    p.textContent = l;
+    return p;
+  });
   function speak() {
     const rows = screenRows().map(readable);
     const before = spoken;
     spoken = rows;
     const changed = rows.map((_, i) => i).filter((i) => !before || rows[i] !== before[i]);
     if (!changed.length) return;
+    words.replaceChildren(...paragraphs(rows.filter((l) => l !== '')));
     const cursorRow = shown.cursor ? shown.cursor[1] - 1 : -1;
     if (changed.length === 1 && changed[0] === cursorRow && performance.now() - lastKey < ECHO_MS) return;
     const lines = (changed.length > 3 ? rows : changed.map((i) => rows[i])).filter((l) => l !== '');
     if (!lines.length) return;
-    reader.replaceChildren(...lines.map((l) => {
-      const p = document.createElement('p');
-      p.textContent = l;
-      return p;
-    }));
+    reader.replaceChildren(...paragraphs(lines));
   }
 
   // ---- input ----------------------------------------------------------------

@@ -6,6 +6,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./helpers.js');
+const { engine } = require('../browser.js');
 
 const { text } = h;
 
@@ -79,8 +80,11 @@ test('the screen fits the window at every size and never covers the controls', {
 });
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// Firefox over WebDriver BiDi emulates no phone (a touch screen, a coarse pointer)
+// and has no way to compose text as a phone's keyboard does.
+const phoneSkip = engine === 'firefox' && 'firefox over WebDriver BiDi emulates no phone and composes no text';
 
-test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000 }, async (t) => {
+test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000, skip: phoneSkip }, async (t) => {
   const session = await h.openPage(phone);
   t.after(() => session.close());
   const { page } = session;
@@ -104,7 +108,7 @@ test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000 }, asy
   assert.deepEqual(session.errors, []);
 });
 
-test('typing on a phone: text and composition events reach the program', { timeout: 90000 }, async (t) => {
+test('typing on a phone: text and composition events reach the program', { timeout: 90000, skip: phoneSkip }, async (t) => {
   const session = await h.openPage({ ...phone, width: 844, height: 390 });
   t.after(() => session.close());
   const { page } = session;
