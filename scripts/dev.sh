@@ -9,6 +9,7 @@
 #   scripts/dev.sh web-test       set up, build the browser edition, run the browser tests
 #                                 in headless chromium
 #   scripts/dev.sh web-test firefox  the page's tests in headless firefox-esr (see doc/web.md)
+#   scripts/dev.sh web-test webkit   one whole consultation in WebKitGTK, under xvfb-run
 #   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
 #                                 its tests under wine, then make the release zip
 #   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
@@ -18,8 +19,8 @@ cd "$(dirname "$0")/.."
 what="${1:-run}"
 scope="${2:-}"
 case "$what $scope" in
-  "run " | "test " | "test unit" | "web " | "web-test " | "web-test firefox" | "windows " | "windows-bench ") ;;
-  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test [firefox]|windows|windows-bench" >&2; exit 2 ;;
+  "run " | "test " | "test unit" | "web " | "web-test " | "web-test firefox" | "web-test webkit" | "windows " | "windows-bench ") ;;
+  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test [firefox|webkit]|windows|windows-bench" >&2; exit 2 ;;
 esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
@@ -31,6 +32,7 @@ case "$what" in
   *) packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev) ;;
 esac
 if [[ $scope == firefox ]]; then packages+=(firefox-esr); fi
+if [[ $scope == webkit ]]; then packages+=(webkit2gtk-driver xvfb xauth); fi
 case "$what" in
   windows | windows-bench) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
 esac
@@ -88,6 +90,10 @@ if [[ $what == web || $what == web-test ]]; then
           [[ $t == test/serve.test.js ]] || tests+=("$t")
         done
         export NUMEROLOGY_BROWSER=firefox
+      fi
+      if [[ $scope == webkit ]]; then
+        # WebKitGTK's driver needs a display: a virtual one of its own.
+        NUMEROLOGY_PAGE="$web_build" exec xvfb-run -a -s "-screen 0 1400x900x24" node --test test/webkit.smoke.js
       fi
       NUMEROLOGY_PAGE="$web_build" exec node --test "${tests[@]}" ;;
   esac

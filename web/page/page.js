@@ -11,6 +11,7 @@
   // Each half of the blink cycle, from the colour sheet the build makes from the
   // program's own table; without it nothing blinks.
   const BLINK_MS = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--blink-half'));
+  const LINE = 1.1641;         // the font's ascent and descent in em: a row's height
   const SPEAK_AFTER_MS = 300;  // a screen still for this long is read out
   const ECHO_MS = 1500;        // a change of the cursor's row this soon after a key is its echo
 
@@ -136,6 +137,7 @@
     const availH = Math.max(1, fold ? vh : vh - bar.offsetHeight);
     stage.style.height = availH + 'px';
     const availW = stage.clientWidth * 0.98;
+    screenBox.style.removeProperty('--row');  // measured in the font's own rows
     let size = parseFloat(screenBox.style.fontSize) || 16;
     const measure = () => {
       screenBox.style.fontSize = size + 'px';
@@ -152,7 +154,21 @@
       size *= 0.97;
       m = measure();
     }
-    screenBox.style.width = m.w + 'px';
+    // Rows a whole number of device pixels high, from a whole pixel, and the font
+    // two pixels and a half taller than a row, which clips it (page.css): a frame
+    // glyph then covers its row whole wherever the engine puts the baseline, and
+    // the glyphs of two rows meet on a pixel's edge. (WebKit rounds the baseline
+    // and the font's metrics to whole pixels, and left a faint seam between rows.)
+    const dpr = window.devicePixelRatio || 1;
+    const overshoot = 2.5 / dpr;
+    const row = Math.max(1, Math.floor((size * LINE - overshoot) * dpr)) / dpr;
+    screenBox.style.fontSize = (row + overshoot) / LINE + 'px';
+    screenBox.style.setProperty('--row', row + 'px');
+    screenBox.style.width = probe.getBoundingClientRect().width + 'px';
+    screenBox.style.left = screenBox.style.top = '0px';
+    const at = screenBox.getBoundingClientRect();
+    screenBox.style.left = Math.round(at.left * dpr) / dpr - at.left + 'px';
+    screenBox.style.top = Math.round(at.top * dpr) / dpr - at.top + 'px';
   }
   window.addEventListener('resize', fit);
 

@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const h = require('./helpers.js');
 const { downloadsOf, partial } = require('../browser.js');
+const { frameBreaks } = require('./joins.js');
 
 const { text, waitFor, waitForPrompt, sleep } = h;
 
@@ -142,6 +143,9 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(rows[0].length, 80);
     assert.equal(text(rows, 1, 1, 1), '╔');
     assert.equal(text(rows, 80, 6, 1), '╝');
+    // The frame's edges run unbroken from corner to corner, as on the console.
+    const box = await page.evaluate(new Function(h.SCREEN_BOX));
+    assert.deepEqual(frameBreaks(await page.screenshot({ type: 'png' }), box, 1, 6), [], JSON.stringify(box));
     assert.deepEqual(await h.cell(page, 19, 3), { glyph: 'E', attr: 0x0b });
     const tones = await page.evaluate(() => window.toneLog);
     assert.ok(tones.length > 0 && tones.every(([type]) => type === 'square'), JSON.stringify(tones.slice(0, 5)));
