@@ -156,7 +156,18 @@ function pack(dir) {
   for (const name of fs.readdirSync(dir)) {
     if (name.endsWith('.gz') && !fs.existsSync(path.join(dir, name.slice(0, -3)))) fs.rmSync(path.join(dir, name));
   }
-  return { version, files };
+  return { version, files, sent: sentBytes(dir, [...Object.keys(files), WORKER]) };
+}
+
+// What a first visit downloads of these files, the worker's list and the
+// worker itself: each file's gzip copy where it has one, else the file.
+function sentBytes(dir, names) {
+  let total = 0;
+  for (const name of names) {
+    const file = path.join(dir, name);
+    total += fs.statSync(fs.existsSync(file + '.gz') ? file + '.gz' : file).size;
+  }
+  return total;
 }
 
 module.exports = { pack, iconPng, iconSvg };
@@ -166,6 +177,7 @@ if (require.main === module) {
     console.error('usage: node web/pack.js <page folder>');
     process.exit(2);
   }
-  const { version, files } = pack(process.argv[2]);
-  console.log(`numerology page ${version}: ${Object.keys(files).length} files for the service worker`);
+  const { version, files, sent } = pack(process.argv[2]);
+  console.log(`numerology page ${version}: ${Object.keys(files).length} files for the service worker, ` +
+              `${(sent / 1024).toFixed(1)} KB sent gzipped`);
 }
