@@ -137,7 +137,10 @@
     const availH = Math.max(1, fold ? vh : vh - bar.offsetHeight);
     stage.style.height = availH + 'px';
     const availW = stage.clientWidth * 0.98;
-    screenBox.style.removeProperty('--row');  // measured in the font's own rows
+    // Rows a little lower than the font (below), while it is measured.
+    const dpr = window.devicePixelRatio || 1;
+    const overshoot = 2.5 / dpr;
+    screenBox.style.setProperty('--row', `calc(${LINE}em - ${overshoot}px)`);
     let size = parseFloat(screenBox.style.fontSize) || 16;
     const measure = () => {
       screenBox.style.fontSize = size + 'px';
@@ -155,15 +158,12 @@
       m = measure();
     }
     // Rows a whole number of device pixels high, from a whole pixel, and the font
-    // two pixels and a half taller than a row, which clips it (page.css): a frame
-    // glyph then covers its row whole wherever the engine puts the baseline, and
-    // the glyphs of two rows meet on a pixel's edge. (WebKit rounds the baseline
-    // and the font's metrics to whole pixels, and left a faint seam between rows.)
-    const dpr = window.devicePixelRatio || 1;
-    const overshoot = 2.5 / dpr;
-    const row = Math.max(1, Math.floor((size * LINE - overshoot) * dpr)) / dpr;
-    screenBox.style.fontSize = (row + overshoot) / LINE + 'px';
-    screenBox.style.setProperty('--row', row + 'px');
+    // at least two pixels and a half taller than a row, which clips it (page.css):
+    // a frame glyph then covers its row whole wherever the engine puts the
+    // baseline, and the glyphs of two rows meet on a pixel's edge. (WebKit rounds
+    // the baseline and the font's metrics to whole pixels, and left a faint seam
+    // between rows.)
+    screenBox.style.setProperty('--row', Math.max(1, Math.floor((size * LINE - overshoot) * dpr)) / dpr + 'px');
     screenBox.style.width = probe.getBoundingClientRect().width + 'px';
     screenBox.style.left = screenBox.style.top = '0px';
     const at = screenBox.getBoundingClientRect();
