@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/palette.h"
 #include "platform/posix/renderer.h"
 #include "platform/textscreen.h"
@@ -33,21 +34,6 @@ struct Seen {
 int index_of(const VTermColor& c) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
     return VTERM_COLOR_IS_INDEXED(&c) ? c.indexed.idx : -2;
-}
-
-std::string utf8(std::uint32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
 }
 
 class RendererTest : public ::testing::Test {
@@ -88,7 +74,7 @@ protected:
                 VTermScreenCell cell;
                 vterm_screen_get_cell(vs, VTermPos{r, c}, &cell);
                 Seen& s = seen[r][c];
-                s.text = cell.chars[0] ? utf8(cell.chars[0]) : " ";
+                s.text = cell.chars[0] ? platform::cp437::utf8(cell.chars[0]) : " ";
                 s.fg = index_of(cell.fg);
                 s.bg = index_of(cell.bg);
                 s.bold = cell.attrs.bold;
