@@ -170,7 +170,7 @@ function sentBytes(dir, names) {
   return total;
 }
 
-module.exports = { pack, iconPng, iconSvg };
+module.exports = { pack, iconPng, iconSvg, sentBytes };
 
 if (require.main === module) {
   if (process.argv.length !== 3) {
