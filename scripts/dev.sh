@@ -93,7 +93,7 @@ if [[ $what == web || $what == web-test ]]; then
       fi
       if [[ $scope == webkit ]]; then
         # WebKitGTK's driver needs a display: a virtual one of its own.
-        NUMEROLOGY_PAGE="$web_build" exec xvfb-run -a -s "-screen 0 1400x900x24" node --test test/webkit.smoke.js
+        NUMEROLOGY_PAGE="$web_build" exec xvfb-run -a -s "-screen 0 1700x1100x24" node --test test/webkit.smoke.js
       fi
       NUMEROLOGY_PAGE="$web_build" exec node --test "${tests[@]}" ;;
   esac

@@ -47,9 +47,14 @@ test('a whole consultation in WebKitGTK', { timeout: 300000 }, async (t) => {
   let rows = await waitFor((r) => text(r, 19, 3, 36) === 'ENTER YOUR FULL NAME WITH INITIAL : ', 'the name prompt', 60000);
   assert.equal(text(rows, 1, 1, 1), '╔');
   assert.equal(text(rows, 80, 6, 1), '╝');
-  const box = await b.run(h.SCREEN_BOX);
-  const shot = await b.screenshot();
-  assert.deepEqual(frameBreaks(shot, box, 1, 6), [], JSON.stringify(box));
+  // The frame's edges unbroken at a few window sizes (the screen is fitted to each).
+  for (const [width, height] of [[1280, 800], [1600, 800], [1600, 1000], [1000, 700]]) {
+    await b.setSize(width, height);
+    await sleep(300);
+    const box = await b.run(h.SCREEN_BOX);
+    assert.deepEqual(frameBreaks(await b.screenshot(), box, 1, 6), [], `${width} x ${height}: ${JSON.stringify(box)}`);
+  }
+  await b.setSize(1280, 800);
 
   await b.type('asha devi', 'Enter');
   await waitFor((r) => text(r, 20, 12, 38) === 'IF ANY CORRECTIONS IN YOUR NAME (Y/N):', 'the name question');
