@@ -50,7 +50,8 @@ test('a whole consultation in WebKitGTK', { timeout: 300000 }, async (t) => {
   // The frame's edges unbroken at a few window sizes (the screen is fitted to each).
   for (const [width, height] of [[1280, 800], [1600, 800], [1600, 1000], [1000, 700]]) {
     await b.setSize(width, height);
-    await sleep(300);
+    // The page has fitted the screen to the window once a frame has followed the resize.
+    await b.runAsync('requestAnimationFrame(() => requestAnimationFrame(arguments[0]));');
     const box = await b.run(h.SCREEN_BOX);
     assert.deepEqual(frameBreaks(await b.screenshot(), box, 1, 6), [], `${width} x ${height}: ${JSON.stringify(box)}`);
   }
