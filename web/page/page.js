@@ -11,7 +11,7 @@
   // Each half of the blink cycle, from the colour sheet the build makes from the
   // program's own table; without it nothing blinks.
   const BLINK_MS = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--blink-half'));
-  const LINE = 1.1641;         // the font's ascent and descent in em: a row's height
+  const LINE = 1.1641;         // the font's ascent and descent, in em
   const SPEAK_AFTER_MS = 300;  // a screen still for this long is read out
   const ECHO_MS = 1500;        // a change of the cursor's row this soon after a key is its echo
 
