@@ -2,8 +2,9 @@
 // xvfb-run): the start line, the titles, name, date, the summary, the stones,
 // no delivery, the closing screen and the end line; the frame's edges unbroken,
 // and the files byte for byte against the console builds' expected files.
-// WebKitGTK's driver speaks classic WebDriver only: no downloads, no printing
-// without its dialog, no emulated phone, so the other browser tests are not run.
+// WebKitGTK's driver speaks classic WebDriver only: no scripts before the page's
+// own, no download folder of the test's, no emulated phone or offline mode, so
+// the other browser tests are not run here.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
