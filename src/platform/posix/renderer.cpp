@@ -96,6 +96,12 @@ std::string Renderer::reset_bytes() const {
     return s;
 }
 
+void Renderer::ring() {
+    if (!caps.bel) return;
+    append_unpadded(out, caps.bel);
+    send();
+}
+
 void Renderer::forget() {
     pen = Pen{};
     at_y = at_x = -1;
