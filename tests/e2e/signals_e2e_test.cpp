@@ -219,7 +219,9 @@ TEST(Signals, SlowPrintingGivesWayToSignalsAndCtrlC) {
 
 // The terminal stops reading while the program has a lot to draw (a burst of
 // resizes, each a full repaint): SIGTERM and SIGHUP still end it, with the modes
-// given back, without anyone reading the output.
+// given back, without anyone reading the output. What was queued for the
+// terminal is dropped for the bytes that give it back, so once it reads again
+// it is the shell's screen it shows: main screen, cursor, plain colours.
 TEST(Signals, BlockedOutputDoesNotHoldOffTermination) {
     side_by_side(std::vector<int>{SIGTERM, SIGHUP}, [](int sig) {
         SCOPED_TRACE("signal " + std::to_string(sig));
@@ -233,18 +235,23 @@ TEST(Signals, BlockedOutputDoesNotHoldOffTermination) {
         }
         std::this_thread::sleep_for(300ms);
         ASSERT_TRUE(s.running());
+        auto sent = std::chrono::steady_clock::now();
         s.kill(sig);
         ASSERT_TRUE(s.wait_exit_unread(5s));
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
         EXPECT_TRUE(s.status()->exited);
         EXPECT_EQ(s.status()->code, 128 + sig);
         EXPECT_TRUE(s.termios_now().c_lflag & ECHO) << "the line modes were not given back";
         EXPECT_TRUE(s.termios_now().c_lflag & ICANON) << "the line modes were not given back";
+        ASSERT_TRUE(s.wait_exit(5s));  // the terminal reads again
+        EXPECT_TRUE(s.terminal_restored());
     });
 }
 
 // The same where the program cannot open the terminal again by its name (another
 // user's terminal, /dev/pts hidden), so that it writes to the descriptor it shares
-// with the shell: a signal is still acted on within a second, and the modes go back.
+// with the shell: a signal is still acted on within a second, and the terminal
+// goes back.
 TEST(Signals, BlockedOutputOnTheSharedDescriptorDoesNotHoldOffTermination) {
     side_by_side(std::vector<int>{SIGTERM, SIGHUP}, [](int sig) {
         SCOPED_TRACE("signal " + std::to_string(sig));
@@ -277,6 +284,8 @@ TEST(Signals, BlockedOutputOnTheSharedDescriptorDoesNotHoldOffTermination) {
         EXPECT_EQ(s.status()->code, 128 + sig);
         EXPECT_TRUE(s.termios_now().c_lflag & ECHO) << "the line modes were not given back";
         EXPECT_TRUE(s.termios_now().c_lflag & ICANON) << "the line modes were not given back";
+        ASSERT_TRUE(s.wait_exit(5s));  // the terminal reads again
+        EXPECT_TRUE(s.terminal_restored());
     });
 }
 

@@ -103,7 +103,7 @@ private:
     void put_corner(int y, int x, const Cell& c, int part);
     void render();
     void show_too_small();
-    void send();
+    bool send();  // false: given up
 
     Caps caps;
     int palette = 0;  // colours used: 16, 8 or 0
