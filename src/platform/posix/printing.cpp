@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cwchar>
+#include <string>
 
+#include "platform/cp437.h"
 #include "platform/posix/terminal.h"
 
 extern char** environ;
@@ -37,6 +40,27 @@ bool collect_output(int fd, PrintResult& result) {
             return n < 0 && errno == EAGAIN;
         }
     }
+}
+
+// The command's output read as text of the user's locale (its character set,
+// whatever that is), as UTF-8; what makes no character there is U+FFFD.
+std::string locale_text(const std::string& bytes) {
+    std::string text;
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < bytes.size();) {
+        wchar_t wc = 0;
+        std::size_t n = std::mbrtowc(&wc, bytes.data() + at, bytes.size() - at, &state);
+        if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2)) {
+            state = std::mbstate_t{};
+            wc = 0xFFFD;
+            n = 1;
+        } else if (n == 0) {
+            n = 1;  // a zero byte
+        }
+        text += cp437::utf8(static_cast<char32_t>(wc));
+        at += n;
+    }
+    return text;
 }
 
 int exit_status(int status) {
@@ -151,6 +175,7 @@ PrintResult Terminal::print(const std::string& path) {
     }
     print_flags.printing = false;
     ::close(out[0]);
+    result.output = locale_text(result.output);
     return result;
 }
 
