@@ -671,7 +671,8 @@ TEST(Robust, SecondConsultationInTheFolderLeavesTheReportAlone) {
 // shows John Smith's report and the question says the file is another now; the
 // print command (one that records what it was given) prints John Smith's report,
 // runs without the terminal, with standard input from the null device, and what
-// is typed while it runs answers no question.
+// is typed while it runs answers no question. What it writes shows as text of the
+// locale: a cent sign in UTF-8 as the PC's, a tab as blanks to the next stop.
 TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
     e2e::TempDir dir;
     const std::string home = dir.path();
@@ -681,6 +682,7 @@ TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
                          "cat \"$1\" > \"$HOME/printed.txt\"\n"
                          "if (exec 3</dev/tty) 2>/dev/null; then echo tty; else echo none; fi > \"$HOME/lp.tty\"\n"
                          "if [ -t 0 ]; then echo tty; else echo none; fi > \"$HOME/lp.stdin\"\n"
+                         "printf 'lp:\\tJohn Smith, \\302\\242 5\\n'\n"
                          "touch \"$HOME/lp.started\"\n"
                          "i=0; while [ ! -e \"$HOME/lp.go\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n";
     std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
@@ -706,6 +708,9 @@ TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
     s.send("y\r");  // typed while it runs: not an answer to the next question
     s.pump(200ms);
     std::ofstream(home + "/lp.go") << "";
+    ASSERT_TRUE(ready(s, "Press any key to go on.", next_screen));
+    EXPECT_TRUE(s.contains("lp:     John Smith, \u00a2 5")) << s.dump();
+    s.send(" ");
     ASSERT_TRUE(ready(s, another_prompt, next_screen));
     s.settle(1s, 5s);
     EXPECT_TRUE(s.contains(another_prompt)) << s.dump();

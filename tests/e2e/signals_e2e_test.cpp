@@ -215,6 +215,55 @@ TEST(Signals, SlowPrintingGivesWayToSignalsAndCtrlC) {
     });
 }
 
+// Killed while printing (SIGKILL, a power cut), the program leaves its private
+// copy of the report behind. The print command it started still holds it, so a
+// program started meanwhile leaves it alone; once the command is gone too, the
+// next program removes it.
+TEST(Signals, ACopyLeftByAKilledProgramGoesOnceNothingHoldsIt) {
+    e2e::TempDir dir;
+    const std::string home = dir.path();
+    std::filesystem::create_directory(home + "/bin");
+    std::filesystem::create_directory(home + "/tmp");
+    std::filesystem::permissions(home + "/tmp", std::filesystem::perms::owner_all);
+    const std::string lp = home + "/bin/lp";
+    std::ofstream(lp) << "#!/bin/sh\necho $$ > \"$HOME/lp.pid\"\nexec sleep 60\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    Launch l = program(dir);
+    const char* path = std::getenv("PATH");
+    l.env["PATH"] = home + "/bin:" + (path ? path : "/usr/bin:/bin");
+    l.env["TMPDIR"] = home + "/tmp";
+    auto copies = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(home + "/tmp"))
+            n += e.path().filename().string().starts_with("numerology-print-");
+        return n;
+    };
+
+    pid_t lp_pid = 0;
+    {
+        PtySession s(l);
+        ASSERT_TRUE(reach(s, Stop::delivery));
+        s.send("p\r");
+        ASSERT_TRUE(s.wait_for([&](const PtySession&) { return std::filesystem::exists(home + "/lp.pid"); }, 10s,
+                               "the print command"));
+        std::ifstream(home + "/lp.pid") >> lp_pid;
+        ASSERT_GT(lp_pid, 0);
+        EXPECT_EQ(copies(), 1);
+        s.kill(SIGKILL);
+        ASSERT_TRUE(s.wait_exit(10s));
+    }
+    EXPECT_EQ(copies(), 1);
+    {
+        PtySession again(l);
+        again.pump(1500ms);
+        EXPECT_EQ(copies(), 1) << "removed while its print command still runs";
+    }
+    kill(lp_pid, SIGKILL);
+    ASSERT_TRUE(gone_within(lp_pid, 5s));
+    PtySession next(l);
+    EXPECT_TRUE(next.wait_for([&](const PtySession&) { return copies() == 0; }, 10s, "the copy removed"));
+}
+
 // ---- a terminal that stops reading ------------------------------------------------------------
 
 // The terminal stops reading while the program has a lot to draw (a burst of
