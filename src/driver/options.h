@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/printable.h"
 #include "platform/system.h"
 
 struct CommandLine {
@@ -16,9 +18,9 @@ struct CommandLine {
 };
 
 // `args` are the arguments after the program name; `system` says how this system
-// spells help and names its keys and manual.
-CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system);
+// spells help and names its keys and manual; `commands`, when given, are the
+// lines of the help that tell the subcommands beside the consultation.
+CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system,
+                              std::string_view commands = {});
 
-// An argument as it may be shown on a terminal: control bytes, invisible and
-// direction-changing characters and broken UTF-8 written as \xHH, cut short when long.
-std::string printable(const std::string& arg);
+using platform::printable;

@@ -43,20 +43,12 @@ void name() {
         std::memcpy(custname, line.data(), line.size());
         con::textattr(15);
 
-        // Walk the whole line as typed, so a zero byte is refused like any other control.
-        bool refused = false;
-        for (char c : line) {
-            int v = letval(static_cast<unsigned char>(c));
-            if (v == rejected) {
-                refused = true;
-                break;
-            }
-            total += v;
-        }
-        if (refused) {
+        NameCheck check = check_name_line(line);
+        total = check.total;
+        if (check.outcome == NameCheck::not_alphabet) {
             con::gotoxy(20, 12);
             con::textattr(0x8C);
-            con::cput(" PLEASE GIVE ALPHABETS ONLY ");
+            con::cput(alphabets_only);
             con::getkey();
             con::textattr(15);
             continue;
@@ -81,17 +73,19 @@ void name() {
         if (answer == 'Y' || answer == 'y') continue;
 
         con::textattr(15);
-        if (total == 0) continue;  // separators only, or nothing at all
+        if (check.outcome != NameCheck::accepted) continue;  // separators only, or nothing at all
         break;
     }
 
     std::string date = report::date_text(stamp);
     customer_log.printf("\nDATE : %s", date.c_str());
     customer_log.printf("NAME :");
-    fpp.printf("\n\t                     %c NUMEROLOGY %c          %s", 14, 20, date.c_str());
     for (char* p = custname; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     customer_log.printf(" %s", custname);
-    fpp.printf("\n\n\tNAME : %s", custname);
+    report::Facts facts;
+    facts.date_text = date;
+    facts.name = custname;
+    fpp.write(report::section(report::Section::heading, facts));
     nn1 = number;
     nn2 = total;
 }

@@ -77,8 +77,13 @@ public:
     // `cut` when it holds more. Files opened by open_report can be read so.
     ReadResult read_all(std::size_t limit) const;
 
+    // Reads at most `size` bytes from the current position on into `buf`; `got`
+    // is 0 at the end of the file. For files opened by open_reading.
+    FileStatus read_some(char* buf, std::size_t size, std::size_t& got);
+
 private:
     friend FileStatus open_report(const char* path, File& out);
+    friend FileStatus open_reading(const char* path, File& out);
     static constexpr std::intptr_t closed = -1;
     std::intptr_t handle_ = closed;  // the system's descriptor or handle
 };
@@ -154,6 +159,11 @@ private:
 // and that nothing holds any more; copies of a program or a print command still
 // running are left alone.
 void remove_stale_copies();
+
+// Opens the regular file `path` for reading a piece at a time, refused as
+// read_file refuses (a link, a FIFO or device, a folder). On failure `out` is
+// left closed.
+FileStatus open_reading(const char* path, File& out);
 
 // The local time of `t` broken down, in the time zone of the system's settings.
 // False when the system cannot convert it.

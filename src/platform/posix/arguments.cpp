@@ -2,8 +2,11 @@
 // locale: UTF-8 as it comes; on a Latin-1 terminal each byte its letter, and the
 // answer turned back into Latin-1 for it.
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
+#include <climits>
+#include <cwchar>
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +50,22 @@ bool write_text(bool to_error, const std::string& utf8) {
         }
     }
     return std::fputs(text.c_str(), f) >= 0 && std::fflush(f) == 0;
+}
+
+bool write_bytes(std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+bool output_is_console() { return isatty(STDOUT_FILENO) == 1; }
+
+std::string console_glyph(unsigned char byte) {
+    posix::latin1_locale();  // the locale's character set taken
+    char32_t cp = cp437::to_unicode(byte);
+    char mb[MB_LEN_MAX];
+    std::mbstate_t st{};
+    if (cp >= 0x80 && std::wcrtomb(mb, static_cast<wchar_t>(cp), &st) == static_cast<std::size_t>(-1))
+        return std::string(1, cp437::to_ascii(byte));
+    return cp437::utf8(cp);
 }
 
 }  // namespace platform
