@@ -825,3 +825,40 @@ TEST(Robust, GarbageAtTheNamePromptIsHarmless) {
         EXPECT_EQ(file->find('\x01'), std::string::npos);
     }
 }
+
+// ---- a flood of keys ----------------------------------------------------------------
+
+namespace {
+
+// The most memory the process has held, in kilobytes, as /proc tells it.
+long peak_kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+}  // namespace
+
+// Eight megabytes pasted during the titles: the keys typed ahead are kept up to
+// the queue's bound and the rest dropped with one bell, so the program stays as
+// small as it was; the name field then holds what it can show of them.
+TEST(Robust, AHugePasteIsCutWithOneBellAndTakesNoMemory) {
+    e2e::TempDir dir;
+    PtySession s(program(dir));
+    ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text40(17, 12, 10) == "Numerology"; }, 30s,
+                           "the first title"));
+    long before = peak_kb(s.pid());
+    ASSERT_GT(before, 0);
+    s.send(std::string(8 << 20, 'a'));
+    ASSERT_TRUE(ready(s, name_prompt, through_titles));
+    EXPECT_EQ(s.text(25, 5, 55), std::string(55, 'a')) << s.dump();
+    EXPECT_EQ(s.bells(), 1);
+#if !defined(__SANITIZE_ADDRESS__)  // its quarantine keeps what the decoder let go
+    EXPECT_LT(peak_kb(s.pid()) - before, 4 * 1024) << "kB more than before the paste";
+#endif
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_TRUE(s.terminal_restored());
+}
