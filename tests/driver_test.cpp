@@ -200,6 +200,24 @@ TEST_F(DriverTest, EachWayAPrintingEndsIsToldInItsOwnWords) {
     }
 }
 
+// What the print command writes is text: each character its PC glyph, or a
+// question mark where the PC has none (a dash, the euro sign, a control), tabs to
+// the next stop of eight, CR LF a line break; and the key wait after it says so.
+TEST_F(DriverTest, PrintCommandOutputShowsAsTextInPcGlyphs) {
+    term.print_result = {true, 0, "Printer:\tready\r\nprice \u00a2 5 \u2013 \u20ac\x07\x1b[0m\nok\n"};
+    after_titles(std::string(asha) + "9\nP\n");
+    std::vector<std::string> rows;
+    term.on_present = [&](const platform::TextScreen& s) {
+        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+    };
+    after_printing(" N\n ");
+    consultation();
+    EXPECT_TRUE(any_row(rows, "Printer:        ready  "));
+    EXPECT_TRUE(any_row(rows, "price \x9B 5 ? ???[0m  "));
+    EXPECT_TRUE(any_row(rows, "Press any key to go on."));
+    EXPECT_TRUE(term.keys.empty());
+}
+
 TEST_F(DriverTest, TwoCustomersInOneRun) {
     after_titles(std::string(asha) + "8\n \n9\nC\ny\n" + "RAM\nN\n12-12-2012\nN\n 8\n \n9\nC\nN\n ");
     consultation();

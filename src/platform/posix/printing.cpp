@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cwchar>
+#include <string>
 
+#include "platform/cp437.h"
 #include "platform/posix/terminal.h"
 #include "platform/system.h"
 
@@ -39,6 +42,28 @@ bool collect_output(int fd, PrintResult& result) {
             return n < 0 && errno == EAGAIN;
         }
     }
+}
+
+// The command's output read as text of the user's locale (its character set,
+// whatever that is), as UTF-8; what makes no character there is U+FFFD.
+std::string locale_text(const std::string& bytes) {
+    (void)latin1_locale();  // sets the character set from the environment
+    std::string text;
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < bytes.size();) {
+        wchar_t wc = 0;
+        std::size_t n = std::mbrtowc(&wc, bytes.data() + at, bytes.size() - at, &state);
+        if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2)) {
+            state = std::mbstate_t{};
+            wc = 0xFFFD;
+            n = 1;
+        } else if (n == 0) {
+            n = 1;  // a zero byte
+        }
+        text += cp437::utf8(static_cast<char32_t>(wc));
+        at += n;
+    }
+    return text;
 }
 
 int exit_status(int status) {
@@ -182,6 +207,7 @@ PrintResult Terminal::print(const std::string& path) {
     }
     print_flags.printing = false;
     ::close(output);
+    result.output = locale_text(result.output);
     return result;
 }
 
@@ -232,6 +258,7 @@ PrintResult print_plain(const std::string& command, const std::string& path) {
     }
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
+    result.output = posix::locale_text(result.output);
     return result;
 }
 
