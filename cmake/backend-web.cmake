@@ -57,10 +57,10 @@ add_custom_command(OUTPUT "${page_dir}/DejaVuSansMono-LICENSE.txt"
                    DEPENDS "${NUMEROLOGY_WEB_FONT_LICENSE}" VERBATIM)
 list(APPEND page_outputs "${page_dir}/DejaVuSansMono-LICENSE.txt")
 
-# The colour sheet and the font's code points come from the program's own tables,
+# The colour sheet, the files' names and the font's code points come from the program's own tables,
 # through a helper run under node at build time.
 add_executable(numerology_page_assets "${web_dir}/assets/page_assets.cpp" "${PROJECT_SOURCE_DIR}/src/platform/cp437.cpp")
-target_include_directories(numerology_page_assets PRIVATE "${PROJECT_SOURCE_DIR}/src")
+target_include_directories(numerology_page_assets PRIVATE "${PROJECT_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}/generated")
 target_compile_options(numerology_page_assets PRIVATE ${warnings})
 # One file: this emscripten would fetch() a separate .wasm, which node cannot do from a path.
 target_link_options(numerology_page_assets PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
@@ -68,9 +68,9 @@ target_link_options(numerology_page_assets PRIVATE -sENVIRONMENT=node -sNODERAWF
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 node)
 set_target_properties(numerology_page_assets PROPERTIES CROSSCOMPILING_EMULATOR "${node}")
 set(assets_dir "${CMAKE_BINARY_DIR}/page-assets")
-add_custom_command(OUTPUT "${page_dir}/palette.css" "${assets_dir}/unicodes.txt"
+add_custom_command(OUTPUT "${page_dir}/palette.css" "${page_dir}/names.js" "${assets_dir}/unicodes.txt"
                    COMMAND ${CMAKE_COMMAND} -E make_directory "${assets_dir}"
-                   COMMAND numerology_page_assets "${page_dir}/palette.css" "${assets_dir}/unicodes.txt"
+                   COMMAND numerology_page_assets "${page_dir}/palette.css" "${page_dir}/names.js" "${assets_dir}/unicodes.txt"
                    DEPENDS numerology_page_assets VERBATIM)
 # Unhinted: browsers draw a monospace font at screen sizes well without the
 # hints, which are over half of DejaVu's bytes.
@@ -80,7 +80,7 @@ add_custom_command(OUTPUT "${page_dir}/DejaVuSansMono-PC.woff2"
                    COMMAND "${NUMEROLOGY_WOFF2_COMPRESS}" "${assets_dir}/DejaVuSansMono-PC.ttf"
                    COMMAND ${CMAKE_COMMAND} -E copy "${assets_dir}/DejaVuSansMono-PC.woff2" "${page_dir}/DejaVuSansMono-PC.woff2"
                    DEPENDS "${NUMEROLOGY_WEB_FONT}" "${assets_dir}/unicodes.txt" VERBATIM)
-list(APPEND page_outputs "${page_dir}/palette.css" "${page_dir}/DejaVuSansMono-PC.woff2")
+list(APPEND page_outputs "${page_dir}/palette.css" "${page_dir}/names.js" "${page_dir}/DejaVuSansMono-PC.woff2")
 add_custom_target(numerology_page ALL DEPENDS ${page_outputs})
 
 # Last, once everything is in the page folder: the icons, the service worker with
@@ -89,7 +89,7 @@ add_custom_target(numerology_page ALL DEPENDS ${page_outputs})
 find_program(NUMEROLOGY_NODE NAMES node nodejs REQUIRED DOC "node, for web/pack.js")
 add_custom_target(numerology_pack ALL
   COMMAND "${NUMEROLOGY_NODE}" "${PROJECT_SOURCE_DIR}/web/pack.js" "${page_dir}"
-  DEPENDS "${PROJECT_SOURCE_DIR}/web/pack.js" "${PROJECT_SOURCE_DIR}/web/page/sw.js" VERBATIM)
+  DEPENDS "${PROJECT_SOURCE_DIR}/web/pack.js" "${PROJECT_SOURCE_DIR}/web/page/sw.js" "${NUMEROLOGY_PALETTE}" VERBATIM)
 # After every target of the build that is built by default, whatever it puts there.
 function(numerology_pack_last)
   get_property(targets DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY BUILDSYSTEM_TARGETS)

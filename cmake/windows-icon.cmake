@@ -2,26 +2,18 @@
 # RT_ICON (a 16-colour bitmap with its transparency mask) per size and the
 # RT_GROUP_ICON that lists them, written as raw resource data for windres. The
 # colours are the PC palette of the program itself.
-#   cmake -DICON=icon.txt -DPALETTE=palette.h -DOUTPUT=icon.rc -P windows-icon.cmake
+#   cmake -DICON=icon.txt -DPALETTE=palette.txt -DOUTPUT=icon.rc -P windows-icon.cmake
 cmake_minimum_required(VERSION 3.20)
 
-# The sixteen {0xRR, 0xGG, 0xBB} entries of the palette, in PC colour order.
-file(READ ${PALETTE} palette_text)
-set(hex2 "0x[0-9a-fA-F][0-9a-fA-F]")
-string(REGEX MATCHALL "{${hex2}, ${hex2}, ${hex2}}" entries "${palette_text}")
-list(LENGTH entries n)
-if(NOT n EQUAL 16)
-  message(FATAL_ERROR "${PALETTE}: found ${n} colours of the form {0xRR, 0xGG, 0xBB}, not 16")
-endif()
+# The sixteen colours of the palette, in PC colour order.
+include(${CMAKE_CURRENT_LIST_DIR}/palette.cmake)
+numerology_palette(${PALETTE} palette_rgb blink)
 set(colour_bytes "")
-foreach(entry IN LISTS entries)
-  string(REGEX MATCHALL "${hex2}" rgb "${entry}")
+foreach(rgb IN LISTS palette_rgb)
+  string(REPLACE "," ";" rgb "${rgb}")
   list(GET rgb 0 r)
   list(GET rgb 1 g)
   list(GET rgb 2 b)
-  math(EXPR r "${r}")
-  math(EXPR g "${g}")
-  math(EXPR b "${b}")
   list(APPEND colour_bytes ${b} ${g} ${r} 0)  # RGBQUAD: blue, green, red, 0
 endforeach()
 

@@ -11,10 +11,10 @@ set(manifest ${resource_source}/numerology.manifest)
 
 add_custom_command(OUTPUT ${icon_rc}
                    COMMAND ${CMAKE_COMMAND} -DICON=${resource_source}/icon.txt
-                           -DPALETTE=${PROJECT_SOURCE_DIR}/src/platform/palette.h -DOUTPUT=${icon_rc}
+                           -DPALETTE=${NUMEROLOGY_PALETTE} -DOUTPUT=${icon_rc}
                            -P ${CMAKE_CURRENT_LIST_DIR}/windows-icon.cmake
-                   DEPENDS ${resource_source}/icon.txt ${PROJECT_SOURCE_DIR}/src/platform/palette.h
-                           ${CMAKE_CURRENT_LIST_DIR}/windows-icon.cmake
+                   DEPENDS ${resource_source}/icon.txt ${NUMEROLOGY_PALETTE}
+                           ${CMAKE_CURRENT_LIST_DIR}/windows-icon.cmake ${CMAKE_CURRENT_LIST_DIR}/palette.cmake
                    VERBATIM)
 
 # A double quote in a resource string is written twice.

@@ -8,6 +8,9 @@
 #   scripts/dev.sh web            set up, build the browser edition in build-web/, serve it
 #                                 on http://127.0.0.1:8080/ (PORT=... for another port)
 #   scripts/dev.sh web-test       set up, build the browser edition, run the browser tests
+#                                 in headless chromium
+#   scripts/dev.sh web-test firefox  the page's tests in headless firefox-esr (see doc/web.md)
+#   scripts/dev.sh web-test webkit   one whole consultation in WebKitGTK, under xvfb-run
 #   scripts/dev.sh windows        cross-build numerology.exe with mingw-w64 and run
 #                                 its tests under wine, then make the release zip
 #   scripts/dev.sh windows-bench  the Windows figures under wine (see the README)
@@ -21,8 +24,8 @@ cd "$(dirname "$0")/.."
 what="${1:-run}"
 scope="${2:-}"
 case "$what $scope" in
-  "run " | "test " | "test unit" | "web " | "web-test " | "windows " | "windows-bench " | "picture ") ;;
-  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test|windows|windows-bench|picture" >&2; exit 2 ;;
+  "run " | "test " | "test unit" | "web " | "web-test " | "web-test firefox" | "web-test webkit" | "windows " | "windows-bench " | "picture ") ;;
+  *) echo "usage: scripts/dev.sh run|test|test unit|web|web-test [firefox|webkit]|windows|windows-bench|picture" >&2; exit 2 ;;
 esac
 build="${BUILD_DIR:-build}"
 winbuild="${WINDOWS_BUILD_DIR:-build-windows}"
@@ -40,6 +43,8 @@ case "$what" in
   web-test) needs=(cmake:cmake make:make emscripten:emcc fonts-dejavu-core fonttools:pyftsubset woff2:woff2_compress
                    nodejs:node npm:npm chromium:chromium) ;;
 esac
+if [[ $scope == firefox ]]; then needs+=(firefox-esr:firefox-esr); fi
+if [[ $scope == webkit ]]; then needs+=(webkit2gtk-driver:WebKitWebDriver xvfb:xvfb-run xauth:xauth); fi
 case "$what" in
   windows | windows-bench) needs+=(g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix wine:wine wine64 googletest) ;;
 esac
@@ -87,7 +92,23 @@ if [[ $what == web || $what == web-test ]]; then
   cmake --build "$web_build/.cmake" -j"$jobs"
   case "$what" in
     web) exec node web/serve.js "$web_build" "${PORT:-8080}" ;;
-    web-test) cd web && NUMEROLOGY_PAGE="$web_build" exec node --test test/*.test.js ;;
+    web-test)
+      cd web
+      tests=(test/*.test.js)
+      if [[ $scope == firefox ]]; then
+        # Every test of the page (those that need a phone's emulation skip
+        # themselves there), not the server's own, which no browser runs.
+        tests=()
+        for t in test/*.test.js; do
+          [[ $t == test/serve.test.js ]] || tests+=("$t")
+        done
+        export NUMEROLOGY_BROWSER=firefox
+      fi
+      if [[ $scope == webkit ]]; then
+        # WebKitGTK's driver needs a display: a virtual one of its own.
+        NUMEROLOGY_PAGE="$web_build" exec xvfb-run -a -s "-screen 0 1700x1100x24" node --test test/webkit.smoke.js
+      fi
+      NUMEROLOGY_PAGE="$web_build" exec node --test "${tests[@]}" ;;
   esac
 fi
 

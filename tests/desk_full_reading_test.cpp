@@ -127,7 +127,7 @@ TEST_P(FullReading, HoldsEveryPointOfEveryReadingInTheMenusOrder) {
     if (const Page* name = exact(name_family(c.name_number), c.name_total))
         holds(s[5], words_of({name}), "name");
     else
-        holds(s[5], "no particular reading for a name whose letters add up to " + std::to_string(c.name_total) + ".",
+        holds(s[5], "This book has no page for a name whose letters add up to " + std::to_string(c.name_total) + ".",
               "name without a block");
     const auto& dates = readings::ldate_text[c.fate_number - 1];
     holds(s[6], "Lucky dates " + words_of({&dates.lucky}) + " Unlucky dates " + words_of({&dates.unlucky}), "dates");

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -125,4 +127,71 @@ TEST_F(DriverTest, DeliveryNeverFollowsWhatTakesTheReportsPlace) {
         ASSERT_EQ(term.printed.size(), 1u);
         EXPECT_EQ(term.printed[0], report);
     }
+}
+
+// A write that fails at the end of a customer's consultation (the trailer, over
+// the file size limit) is told at that customer's delivery, beside what it means
+// for the report, and never on the next customer's screens.
+TEST_F(DriverTest, AFileProblemIsToldAtItsCustomersDeliveryAndNeverToTheNext) {
+    const std::string too_large = "Cannot write Data.txt: " + std::string(std::strerror(EFBIG));
+    std::vector<std::string> delivery, later;
+    bool delivered = false;
+    term.on_present = [&](const platform::TextScreen& s) {
+        bool asking = s.row_text(13).find("Do you want report in") != std::string::npos;
+        for (int r = 15; r <= 25; ++r) {
+            if (asking) delivery.push_back(s.row_text(r));
+            else if (delivered) later.push_back(s.row_text(r));
+        }
+        delivered = delivered || asking;
+    };
+    after_titles(std::string(asha) + "9\nC\nY\n" + "RAM\nN\n12-12-2012\nN\n 9\nC\nN\n ");
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit keep{}, small{};
+    getrlimit(RLIMIT_FSIZE, &keep);
+    small = keep;
+    small.rlim_cur = crlf(summary_part).size() + 20;  // the summary fits, the trailer does not
+    setrlimit(RLIMIT_FSIZE, &small);
+    consultation();
+    setrlimit(RLIMIT_FSIZE, &keep);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_TRUE(any_row(delivery, "This customer's report could not be written completely"));
+    EXPECT_TRUE(any_row(delivery, too_large));
+    EXPECT_FALSE(any_row(later, "Cannot write")) << "told to the next customer";
+}
+
+// TMPDIR shared with others without the sticky bit: the copy is made in /tmp
+// instead, and the screen names the refused folder in lines broken at words.
+TEST_F(DriverTest, ARefusedTmpdirIsNamedAndTheCopyMadeInTmp) {
+    const std::string shared = dir_.string() + "/a shared folder for the temporary files of everyone in the office";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all);
+    const char* was = std::getenv("TMPDIR");
+    std::string keep = was ? was : "";
+    setenv("TMPDIR", shared.c_str(), 1);
+    std::vector<std::string> rows;
+    term.on_present = [&](const platform::TextScreen& s) {
+        std::vector<std::string> now;
+        for (int r = 1; r <= 25; ++r) now.push_back(s.row_text(r));
+        if (rows.empty() && any_row(now, "Press any key to go on.")) rows = now;
+    };
+    after_titles(std::string(asha) + "9\nP\n");
+    after_printing(" N\n ");
+    consultation();
+    if (was) setenv("TMPDIR", keep.c_str(), 1);
+    else unsetenv("TMPDIR");
+    ASSERT_EQ(term.printed.size(), 1u);
+    // The message, read back from its rows: each of them broken between words.
+    std::string told;
+    for (const std::string& r : rows) {
+        if (!told.empty() || r.starts_with("TMPDIR")) {
+            std::string line = r.substr(0, r.find_last_not_of(' ') + 1);
+            if (line.empty()) break;
+            EXPECT_LE(line.size(), 79u);
+            told += (told.empty() ? "" : " ") + line;
+        }
+    }
+    EXPECT_EQ(told, "TMPDIR " + shared + " is refused: " + shared +
+                        " lets other users rename what is in it; the copy is in /tmp.");
 }

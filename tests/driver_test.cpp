@@ -57,6 +57,29 @@ TEST_F(DriverTest, MonitorPagesTheWholeReportThenAsksAgain) {
     EXPECT_EQ(term.printed[0], crlf(summary_part + stones_part + trailer()));
 }
 
+// A page of the pager is the screen less the row of its prompt: each page shows
+// the next lines of the text, none scrolled away unread.
+TEST_F(DriverTest, PagerPageIsTheScreenLessItsPromptRow) {
+    const int page_lines = platform::TextScreen::rows - 1;
+    std::string text;
+    for (int i = 1; i <= 3 * page_lines; ++i) text += "line " + std::to_string(i) + "\r\n";
+    std::vector<platform::TextScreen> prompts;
+    term.on_present = [&](const platform::TextScreen& s) {
+        if (s.row_text(platform::TextScreen::rows).rfind("-- More --", 0) == 0 &&
+            (prompts.empty() || prompts.back().row_text(1) != s.row_text(1)))
+            prompts.push_back(s);
+    };
+    term.type("   ");
+    con::clrscr();
+    page_text(text);
+    ASSERT_EQ(prompts.size(), 3u);  // the last line's break ends the third page
+    for (int page = 0; page < 3; ++page)
+        for (int r = 1; r <= page_lines; ++r)
+            EXPECT_EQ(prompts[page].row_text(r).substr(0, 8),
+                      ("line " + std::to_string(page * page_lines + r) + "   ").substr(0, 8))
+                << "page " << page + 1 << ", row " << r;
+}
+
 TEST_F(DriverTest, DeliveryAnswers) {
     struct Case {
         const char* answer;
@@ -128,6 +151,71 @@ TEST_F(DriverTest, PrinterOutputAndFailureStatusAreShown) {
     };
     EXPECT_TRUE(has("lp: The printer or class does not exist."));
     EXPECT_TRUE(has("ended with status 1"));
+}
+
+// Every way a printing ends, in the words the operator reads before going on; a
+// printing that went well says nothing and waits for nothing.
+TEST_F(DriverTest, EachWayAPrintingEndsIsToldInItsOwnWords) {
+    const std::string named = settings::print_command;
+    struct Case {
+        platform::PrintResult result;
+        std::string told;  // empty: nothing, and no key wait
+    };
+    const Case cases[] = {
+        {{true, 0, "", false}, ""},
+        {{true, 0, "", true}, "The printing was cancelled."},
+        {{true, 130, "", true}, "The printing was cancelled."},
+        {{false, 0, "", false},
+         named.empty() ? "The report was not printed: the default printer cannot be reached."
+                       : "The report was not printed: cannot run \"" + named + "\"."},
+        {{true, 3, "", false},
+         named.empty() ? "The report was not printed: the printing ended with status 3."
+                       : "The report was not printed: \"" + named + "\" ended with status 3."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        con::install(term = platform::Headless());
+        term.print_result = c.result;
+        after_titles(std::string(asha) + "9\nP\n");
+        std::string told;
+        int told_attr = -1;
+        term.on_present = [&](const platform::TextScreen& s) {
+            for (int r = 1; r <= 25; ++r)
+                if (s.row_text(r).find("print") != std::string::npos && s.row_text(r).find("Printer") == std::string::npos) {
+                    told = s.row_text(r);
+                    told_attr = s.cell(1, r).attr;
+                }
+        };
+        // A key to read it by, when there is something to read.
+        after_printing(std::string(c.told.empty() ? "" : " ") + "N\n ");
+        consultation();
+        EXPECT_EQ(told.substr(0, c.told.size()), c.told);
+        if (c.told.empty()) {
+            EXPECT_EQ(told, "");
+        } else {
+            EXPECT_EQ(told.find_first_not_of(' ', c.told.size()), std::string::npos) << told;
+            EXPECT_EQ(told_attr, 0x0C) << "in light red";
+        }
+        EXPECT_TRUE(term.keys.empty());
+    }
+}
+
+// What the print command writes is text: each character its PC glyph, or a
+// question mark where the PC has none (a dash, the euro sign, a control), tabs to
+// the next stop of eight, CR LF a line break; and the key wait after it says so.
+TEST_F(DriverTest, PrintCommandOutputShowsAsTextInPcGlyphs) {
+    term.print_result = {true, 0, "Printer:\tready\r\nprice \u00a2 5 \u2013 \u20ac\x07\x1b[0m\nok\n"};
+    after_titles(std::string(asha) + "9\nP\n");
+    std::vector<std::string> rows;
+    term.on_present = [&](const platform::TextScreen& s) {
+        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+    };
+    after_printing(" N\n ");
+    consultation();
+    EXPECT_TRUE(any_row(rows, "Printer:        ready  "));
+    EXPECT_TRUE(any_row(rows, "price \x9B 5 ? ???[0m  "));
+    EXPECT_TRUE(any_row(rows, "Press any key to go on."));
+    EXPECT_TRUE(term.keys.empty());
 }
 
 TEST_F(DriverTest, TwoCustomersInOneRun) {

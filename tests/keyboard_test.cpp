@@ -140,3 +140,31 @@ TEST_F(KeyboardTest, CtrlCDuringAPauseEndsIt) {
     EXPECT_THROW(kb.pause(100, src), platform::Quit);
     EXPECT_EQ(src.now, 20 * ms);
 }
+
+// A flood of keys (a paste of megabytes) keeps the queue at its limit: the first
+// keys in order, the rest dropped, and one beep for the flood, not one for each
+// key dropped, nor one for each key read while the flood goes on. Ctrl-C still
+// ends the program.
+TEST_F(KeyboardTest, AFloodOfKeysIsCutAtTheLimitWithOneBeep) {
+    constexpr std::size_t limit = platform::Keyboard::limit;
+    static_assert(limit >= 1000, "far above a line of typing");
+    for (std::size_t i = 0; i < 3 * limit; ++i) kb.push('a' + static_cast<int>(i % 26));
+    EXPECT_EQ(kb.size(), limit);
+    EXPECT_TRUE(kb.take_overflow());
+    EXPECT_FALSE(kb.take_overflow());
+    src.events = {{5 * ms, 0}};
+    for (int i = 0; i < 10; ++i) {  // read while the flood goes on
+        EXPECT_EQ(kb.read_key(src), 'a' + i % 26);
+        kb.push('x');
+        kb.push('y');
+    }
+    EXPECT_EQ(kb.size(), limit);
+    EXPECT_FALSE(kb.take_overflow());
+    EXPECT_THROW(kb.push(platform::ctrl_c), platform::Quit);
+
+    // Read down to less than half: the next flood beeps again.
+    while (kb.size() >= limit / 2) kb.read_key(src);
+    for (std::size_t i = 0; i < limit; ++i) kb.push('z');
+    EXPECT_EQ(kb.size(), limit);
+    EXPECT_TRUE(kb.take_overflow());
+}

@@ -365,6 +365,7 @@ TEST(KeyDecode, SlowControlStringsTypeNothing) {
         KeyDecoder::Charset cs = KeyDecoder::Charset::utf8;
     };
     const int wait = KeyDecoder::string_patience_ms;
+    const int key_wait = KeyDecoder::key_patience_ms;
     const TimedCase cases[] = {
         {"dcs with a 60 ms gap", {{0, "\x1bPabc"}, {60, "def\x1b\\"}}, {key::unknown}},
         {"osc with a 100 ms gap", {{0, "\x1b]0;ti"}, {100, "tle\x07"}}, {key::unknown}},
@@ -379,9 +380,9 @@ TEST(KeyDecode, SlowControlStringsTypeNothing) {
         {"given up after the wait", {{0, "\x1bPabc"}, {wait, "def"}}, {key::unknown, 'd', 'e', 'f'}},
         {"open at the end", {{0, "\x1b]0;abc"}}, {key::unknown}},
         // Keys keep the short wait.
-        {"lone escape", {{0, "\x1b"}, {60, "a"}}, {key::escape, 'a'}},
+        {"lone escape", {{0, "\x1b"}, {key_wait, "a"}}, {key::escape, 'a'}},
         {"escape then a bracket in time", {{0, "\x1b"}, {30, "[A"}}, {key::up}},
-        {"cut sequence", {{0, "\x1b[1;"}, {60, "A"}}, {key::unknown, 'A'}},
+        {"cut sequence", {{0, "\x1b[1;"}, {key_wait, "A"}}, {key::unknown, 'A'}},
     };
     for (const TimedCase& c : cases) EXPECT_EQ(decode_timed(c.pieces, c.cs), c.keys) << c.name;
 
@@ -396,6 +397,34 @@ TEST(KeyDecode, SlowControlStringsTypeNothing) {
     d.settle(wait);
     EXPECT_FALSE(d.incomplete());
     EXPECT_EQ(d.patience_ms(), KeyDecoder::key_patience_ms);
+}
+
+// A key whose bytes a slow link (ssh over a poor line, a serial console) splits
+// by up to 200 ms still arrives as that key, whichever byte the gap follows; a
+// string whose introducer is split from its Escape is still a string. A lone
+// Escape is still the Escape key within half a second.
+TEST(KeyDecode, KeysSplitOnASlowLinkArriveWhole) {
+    for (int gap : {60, 200}) {
+        SCOPED_TRACE(gap);
+        const struct {
+            const char* name;
+            std::vector<Piece> pieces;
+            std::vector<int> keys;
+        } cases[] = {
+            {"arrow, each byte apart", {{0, "\x1b"}, {gap, "["}, {2 * gap, "A"}}, {key::up}},
+            {"ss3 arrow", {{0, "\x1b"}, {gap, "O"}, {2 * gap, "B"}}, {key::down}},
+            {"ss3 function key", {{0, "\x1bO"}, {gap, "P"}}, {F(1)}},
+            {"function key", {{0, "\x1b"}, {gap, "[1"}, {2 * gap, "5"}, {3 * gap, "~"}}, {F(5)}},
+            {"linux console function key", {{0, "\x1b["}, {gap, "["}, {2 * gap, "B"}}, {F(2)}},
+            {"a string after its escape", {{0, "\x1b"}, {gap, "]0;t"}, {2 * gap, "\x07"}}, {key::unknown}},
+            {"a character cut in two", {{0, "J\xC3"}, {gap, "\xA9"}}, {'J', 0x82}},
+        };
+        for (const auto& c : cases) EXPECT_EQ(decode_timed(c.pieces), c.keys) << c.name;
+    }
+    EXPECT_GT(KeyDecoder::key_patience_ms, 200 + 50) << "room for a late byte on a busy machine";
+    EXPECT_LE(KeyDecoder::key_patience_ms, 400) << "Escape clears the line within half a second";
+    EXPECT_EQ(decode_timed({{0, "J\x1b"}, {KeyDecoder::key_patience_ms, "[A"}}),
+              (std::vector<int>{'J', key::escape, '[', 'A'}));
 }
 
 TEST(KeyDecode, EscapeAloneIsTheEscapeKey) {

@@ -110,9 +110,18 @@ TEST_F(KitTest, ProblemOnTheBottomRowLeavesColourAndCursorAsTheyWere) {
 }
 
 TEST_F(KitTest, ProblemStopsBeforeTheLastCellAndAnEmptyOneWritesNothing) {
-    show_problem(std::string(100, 'p'));
+    show_problem(std::string(79, 'p'));
     EXPECT_EQ(row(25), std::string(79, 'p') + " ");
     EXPECT_EQ(attr_at(80, 25), 15);
+    // One too long is cut at a word, and says so.
+    con::clrscr();
+    const std::string words = "Cannot write /home/operator/customers/Data.txt: the disk is full, or the quota is spent";
+    show_problem(words);
+    const std::string cut = "Cannot write /home/operator/customers/Data.txt: the disk is full, or the...";
+    EXPECT_EQ(row(25), cut + std::string(80 - cut.size(), ' '));
+    con::clrscr();
+    show_problem(std::string(100, 'p'));
+    EXPECT_EQ(row(25), std::string(76, 'p') + "... ");
     con::clrscr();
     show_problem("");
     EXPECT_EQ(attr_at(1, 25), 15);

@@ -88,7 +88,6 @@ TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
         {"empty line", "\nN\nRAM\nN\n", 7, 7, "RAM", 0},
         {"corrected", "ANAND\ny\nSITA\nN\n", 9, 9, "SITA", 0},
         {"49 letters", std::string(49, 'Z') + "\nN\n", 343, 1, nullptr, 0},
-        {"longer line is cut at 49", std::string(60, 'A') + "\nN\n", 49, 4, nullptr, 0},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +105,44 @@ TEST_F(NumbersTest, NameEntryAcceptsLettersAndSeparatorsOnly) {
         EXPECT_TRUE(term.keys.empty());
         finish_report();
         // Refused and corrected entries leave nothing: one title, one name line.
+        EXPECT_EQ(slurp("Data.txt"), crlf(title + "\n\n\tNAME : " + custname));
+    }
+}
+
+// A name longer than the 49 characters of the field, typed or pasted, is refused
+// when Enter is pressed, the whole of it still in the field, and typed again: it
+// is never cut to its first 49 characters, whose numbers would not be the
+// customer's (the 50 characters of Maria's name give 6, their first 49 give 5).
+TEST_F(NumbersTest, NameLongerThanTheFieldIsRefusedAtEnterNeverCut) {
+    const std::string maria = "Maria Fernanda de los Angeles Gutierrez Villanueva";
+    ASSERT_EQ(maria.size(), 50u);
+    ASSERT_EQ(sumof(check_name_line(maria.substr(0, 49)).total), 5);
+    const struct {
+        const char* what;
+        std::string first, second;
+        const char* stored;
+    } cases[] = {
+        {"typed", maria, "Maria F. de los Angeles Gutierrez Villanueva", "MARIA F. DE LOS ANGELES GUTIERREZ VILLANUEVA"},
+        {"pasted, longer than the row", std::string(70, 'A'), "RAM", "RAM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        con::install(term = platform::Headless());
+        watch(20, 12, " NAME TOO LONG, PLEASE USE INITIALS ", 0x8C);
+        std::string field;
+        term.on_present = [&, inner = term.on_present](const platform::TextScreen& s) {
+            if (inner) inner(s);
+            if (field.empty() && s.row_text(12).find("TOO LONG") != std::string::npos) field = s.row_text(5).substr(24);
+        };
+        term.type(c.first + "\n " + c.second + "\nN\n");
+        name();
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(field.substr(0, std::min<std::size_t>(c.first.size(), 55)), c.first.substr(0, 55));
+        EXPECT_STREQ(custname, c.stored);
+        EXPECT_EQ(nn2, check_name_line(c.second).total);
+        EXPECT_EQ(nn1, sumof(nn2));
+        EXPECT_TRUE(term.keys.empty());
+        finish_report();
         EXPECT_EQ(slurp("Data.txt"), crlf(title + "\n\n\tNAME : " + custname));
     }
 }

@@ -389,59 +389,74 @@ TEST_F(ReadingsTest, StonesShowInColourAndReachTheReportOnce) {
 
 namespace {
 
-// One row of a stones table: what the screen shows and what the report gets.
-struct StoneRow {
+// The stones tables as the consultation gives them, key 1 to 9: on the screen the
+// stone text (two lines for some names), always blinking, in the stone's colour,
+// and the metal text in its own; in the report texts of their own.
+enum Colour { red = 4, green = 2, light_grey = 7, dark_grey = 8, light_blue = 9, light_green = 10,
+              light_cyan = 11, light_red = 12, yellow = 14, white = 15 };
+constexpr int blinking = 0x80;
+
+struct OnScreen {
     const char* stone;
-    const char* stone2;  // the second screen line, or none
-    int stone_attr;
+    const char* stone2;  // the second line, or none
+    Colour stone_colour;
     const char* metal;
-    int metal_attr;
-    const char* report_stone;
-    const char* report_stone2;
-    const char* report_metal;
+    Colour metal_colour;
+};
+struct InReport {
+    const char* stone;
+    const char* stone2;  // the second line, or none
+    const char* metal;
 };
 
-// The two stones tables as the consultation has always shown and written them.
-const StoneRow by_birth_number[9] = {
-    {" RUBY, YELLO SAPPHIRE, OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " RUBY, YELLO SAPPHIRE, OPAL. ", nullptr, " \n\t\t\t      Metal- GOLD. "},
-    {" PEARL, CAT'S EYE, TIGERSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM", 0x0F,
-     " PEARL, CAT'S EYE, TIGERSEYE. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM."},
-    {" YELLOW SAFFAIRE", nullptr, 0x8E, " Metal - GOLD ", 0x0E,
-     " YELLOW SAFFAIRE. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" BLUE SAPPHIRE(LIGHT), HERSONITE", nullptr, 0x8B, " Metal - GOLD ", 0x0E,
-     " BLUE SAPPHIRE(LIGHT), HERSONITE. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" DIAMOND ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
-     " DIAMOND. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
-    {" EMARALD ", nullptr, 0x8A, " Metal - SILVER ", 0x0F,
-     " EMARALD. ", nullptr, "\n\t\t\t      Metal- SILVER. "},
-    {" TIGER EYE, PEARL, CATSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
-     " TIGER EYE, PEARL, CATSEYE. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
-    {" BLUE(SAPPHIRE,PEARL), BLACK DIAMOND", nullptr, 0x89, " Metal - GOLD ", 0x0E,
-     " BLUE SAPPHIRE, BLUE PEARL, BLACK DIAMOND. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" CORAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " CORAL. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+const OnScreen birth_on_screen[9] = {
+    /* 1 */ {" RUBY, YELLO SAPPHIRE, OPAL", nullptr, light_red, " Metal - GOLD ", yellow},
+    /* 2 */ {" PEARL, CAT'S EYE, TIGERSEYE ", nullptr, white, " Metal - SILVER, PLATINUM", white},
+    /* 3 */ {" YELLOW SAFFAIRE", nullptr, yellow, " Metal - GOLD ", yellow},
+    /* 4 */ {" BLUE SAPPHIRE(LIGHT), HERSONITE", nullptr, light_cyan, " Metal - GOLD ", yellow},
+    /* 5 */ {" DIAMOND ", nullptr, white, " Metal - SILVER, PLATINUM ", white},
+    /* 6 */ {" EMARALD ", nullptr, light_green, " Metal - SILVER ", white},
+    /* 7 */ {" TIGER EYE, PEARL, CATSEYE ", nullptr, white, " Metal - SILVER, PLATINUM ", white},
+    /* 8 */ {" BLUE(SAPPHIRE,PEARL), BLACK DIAMOND", nullptr, light_blue, " Metal - GOLD ", yellow},
+    /* 9 */ {" CORAL", nullptr, light_red, " Metal - GOLD ", yellow},
 };
-const StoneRow by_name_number[9] = {
-    {" SUN STONE", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " SUN STONE.", nullptr, "\n\t\t\t      Metal- GOLD."},
-    {" JADE(WHITE,GREEN),MOONSTONE,OPAL", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0E,
-     " JADE(WHITE, GREEN), MOONSTONE, OPAL.\n", nullptr, " \n\t\t\t      Metal - SILVER, PLATINUM. "},
-    {" AMYLTHIEST, TOPAZ ", nullptr, 0x84, " Metal - GOLD ", 0x0E,
-     " AMYLTHIEST, TOPAZ. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" IOLITE, LAPIZLAZUDI, TARQUARSE,", " AQUAMARINE, BLACK-PEARL, OPAL", 0x88, " Metal - GOLD ", 0x0E,
-     " IOLITE, LAPIZLAZUDI, TARQUARSE,", "\n\t\t\t      AQUAMARINE, BLACK-PEARL, OPAL.", "\n\t\t\t      Metal- GOLD. "},
-    {" ZIRCON, GREY OPAL", nullptr, 0x87, " Metal - SILVER, PLATINUM", 0x0F,
-     " ZIRCON, GREY OPAL.", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM."},
-    {"PEARL,PERIDOT,ONEXAQUAMARINE,", "ZADE, GREEN OPAL", 0x82, " Metal - SILVER ", 0x0F,
-     "PEARL, PERIDOT, ONEX AQUAMARINE, ", "\n\t\t\t       ZADE, GREEN OPAL.", "\n\t\t\t      Metal- SILVER. "},
-    {" WHITE ZADE, OPAL, MOON STONE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
-     " WHITE ZADE, OPAL, MOON STONE.", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
-    {" LAPIZ, GRAY OPAL, LABRADORITE,", "  AQUAMARINE", 0x87, " Metal - GOLD ", 0x0E,
-     " LAPIZ, GRAY OPAL, LABRADORITE,", "\n\t\t\t      AQUAMARINE.", "\n\t\t\t      Metal- GOLD. "},
-    {" CARNNET, CARNOLENE, RED OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " CARNNET, CARNOLENE, RED OPAL.", nullptr, "\n\t\t\t      Metal- GOLD."},
+const OnScreen name_on_screen[9] = {
+    /* 1 */ {" SUN STONE", nullptr, light_red, " Metal - GOLD ", yellow},
+    /* 2 */ {" JADE(WHITE,GREEN),MOONSTONE,OPAL", nullptr, white, " Metal - SILVER, PLATINUM ", yellow},
+    /* 3 */ {" AMYLTHIEST, TOPAZ ", nullptr, red, " Metal - GOLD ", yellow},
+    /* 4 */ {" IOLITE, LAPIZLAZUDI, TARQUARSE,", " AQUAMARINE, BLACK-PEARL, OPAL", dark_grey, " Metal - GOLD ", yellow},
+    /* 5 */ {" ZIRCON, GREY OPAL", nullptr, light_grey, " Metal - SILVER, PLATINUM", white},
+    /* 6 */ {"PEARL,PERIDOT,ONEXAQUAMARINE,", "ZADE, GREEN OPAL", green, " Metal - SILVER ", white},
+    /* 7 */ {" WHITE ZADE, OPAL, MOON STONE ", nullptr, white, " Metal - SILVER, PLATINUM ", white},
+    /* 8 */ {" LAPIZ, GRAY OPAL, LABRADORITE,", "  AQUAMARINE", light_grey, " Metal - GOLD ", yellow},
+    /* 9 */ {" CARNNET, CARNOLENE, RED OPAL", nullptr, light_red, " Metal - GOLD ", yellow},
 };
+
+// Each metal line of the report starts a new line, indented by three tabs and six blanks.
+#define METAL "\n\t\t\t      Metal"
+const InReport birth_in_report[9] = {
+    /* 1 */ {" RUBY, YELLO SAPPHIRE, OPAL. ", nullptr, " " METAL "- GOLD. "},
+    /* 2 */ {" PEARL, CAT'S EYE, TIGERSEYE. ", nullptr, METAL "- SILVER, PLATINUM."},
+    /* 3 */ {" YELLOW SAFFAIRE. ", nullptr, METAL "- GOLD. "},
+    /* 4 */ {" BLUE SAPPHIRE(LIGHT), HERSONITE. ", nullptr, METAL "- GOLD. "},
+    /* 5 */ {" DIAMOND. ", nullptr, METAL "- SILVER, PLATINUM. "},
+    /* 6 */ {" EMARALD. ", nullptr, METAL "- SILVER. "},
+    /* 7 */ {" TIGER EYE, PEARL, CATSEYE. ", nullptr, METAL "- SILVER, PLATINUM. "},
+    /* 8 */ {" BLUE SAPPHIRE, BLUE PEARL, BLACK DIAMOND. ", nullptr, METAL "- GOLD. "},
+    /* 9 */ {" CORAL. ", nullptr, METAL "- GOLD. "},
+};
+const InReport name_in_report[9] = {
+    /* 1 */ {" SUN STONE.", nullptr, METAL "- GOLD."},
+    /* 2 */ {" JADE(WHITE, GREEN), MOONSTONE, OPAL.\n", nullptr, " " METAL " - SILVER, PLATINUM. "},
+    /* 3 */ {" AMYLTHIEST, TOPAZ. ", nullptr, METAL "- GOLD. "},
+    /* 4 */ {" IOLITE, LAPIZLAZUDI, TARQUARSE,", "\n\t\t\t      AQUAMARINE, BLACK-PEARL, OPAL.", METAL "- GOLD. "},
+    /* 5 */ {" ZIRCON, GREY OPAL.", nullptr, METAL "- SILVER, PLATINUM."},
+    /* 6 */ {"PEARL, PERIDOT, ONEX AQUAMARINE, ", "\n\t\t\t       ZADE, GREEN OPAL.", METAL "- SILVER. "},
+    /* 7 */ {" WHITE ZADE, OPAL, MOON STONE.", nullptr, METAL "- SILVER, PLATINUM. "},
+    /* 8 */ {" LAPIZ, GRAY OPAL, LABRADORITE,", "\n\t\t\t      AQUAMARINE.", METAL "- GOLD. "},
+    /* 9 */ {" CARNNET, CARNOLENE, RED OPAL.", nullptr, METAL "- GOLD."},
+};
+#undef METAL
 
 }  // namespace
 
@@ -454,8 +469,8 @@ TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWrit
     };
     for (short key = 1; key <= 9; ++key) {
         SCOPED_TRACE(key);
-        const StoneRow& b = by_birth_number[key - 1];
-        const StoneRow& n = by_name_number[key - 1];
+        const OnScreen& b = birth_on_screen[key - 1];
+        const OnScreen& n = name_on_screen[key - 1];
         con::install(term = platform::Headless());
         con::textattr(15);
         customer(key, 26, 8, key, 5);
@@ -463,15 +478,15 @@ TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWrit
         term.type(" ");
         gem(key, key);
         fpp.close();
-        expect_line(10, b.stone, b.stone_attr);
-        expect_line(11, b.metal, b.metal_attr);
-        expect_line(15, n.stone, n.stone_attr);
+        expect_line(10, b.stone, blinking | b.stone_colour);
+        expect_line(11, b.metal, b.metal_colour);
+        expect_line(15, n.stone, blinking | n.stone_colour);
         if (n.stone2) {
-            expect_line(16, n.stone2, n.stone_attr);
+            expect_line(16, n.stone2, blinking | n.stone_colour);
         } else {
             EXPECT_EQ(text(26, 16, 34), std::string(34, ' '));
         }
-        expect_line(17, n.metal, n.metal_attr);
+        expect_line(17, n.metal, n.metal_colour);
         // The box, its title in five colours and the two headings with their rules.
         const std::tuple<int, int, int> frame[] = {{25, 5, 0xC9}, {60, 5, 0xBB}, {25, 20, 0xC8}, {60, 20, 0xBC},
                                                    {37, 5, 0xCD}, {49, 5, 0xCD}, {61, 5, ' '},  {25, 21, ' '}};
@@ -484,9 +499,10 @@ TEST_F(ReadingsTest, EveryStoneAndMetalShowsInItsColourAndReachesTheReportAsWrit
         EXPECT_TRUE(shows(con::screen(), 28, 8, std::string(27, '-') + " ", 15));
         EXPECT_TRUE(shows(con::screen(), 28, 13, "FAVOURATE GEM FOR NAME(" + k + ") ", 15));
         EXPECT_TRUE(shows(con::screen(), 28, 14, std::string(22, '-') + " ", 15));
-        std::string report = std::string("\n\n\tStone for Number    :") + b.report_stone + b.report_metal +
-                             "\n\n\tStone for Name      :" + n.report_stone + (n.report_stone2 ? n.report_stone2 : "") +
-                             n.report_metal + "\n\n";
+        const InReport& br = birth_in_report[key - 1];
+        const InReport& nr = name_in_report[key - 1];
+        std::string report = std::string("\n\n\tStone for Number    :") + br.stone + br.metal +
+                             "\n\n\tStone for Name      :" + nr.stone + (nr.stone2 ? nr.stone2 : "") + nr.metal + "\n\n";
         EXPECT_EQ(slurp("Data.txt"), crlf(report));
     }
 }

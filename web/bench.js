@@ -10,6 +10,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { startServer } = require('./serve.js');
 const { launch } = require('./browser.js');
+const { sentBytes } = require('./pack.js');
 
 const pageDir = path.resolve(process.env.NUMEROLOGY_PAGE || path.join(__dirname, '..', 'build-web'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -161,6 +162,8 @@ async function main() {
   row('first frame, ms after the load event', (load.firstFrame - load.loadEnd).toFixed(0), 'within 300 ms');
   for (const f of files) row(`${f.name} gzipped (-9), KB`, (f.gz / 1024).toFixed(1), `raw ${(f.raw / 1024).toFixed(1)}`);
   row('the whole page gzipped (-9), KB', (files.reduce((n, f) => n + f.gz, 0) / 1024).toFixed(1), 'under 200');
+  row('the page as sent (the build\'s figure), KB', (sentBytes(pageDir, files.map((f) => f.name)) / 1024).toFixed(1),
+      'gzip copies where there are');
   row('browser CPU, empty page, %', emptyCpu.toFixed(2), `${CPU_WINDOW_MS / 1000} s window`);
   row('browser CPU, bare page, one box blinking, %', floorCpu.toFixed(2), 'what one frame a blink phase costs');
   row('browser CPU, key wait at the summary, %', keyWaitCpu.toFixed(2),

@@ -14,6 +14,19 @@ const zlib = require('node:zlib');
 const WORKER = 'sw.js';
 const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.wasm', '.ttf', '.otf', '.txt', '.svg', '.webmanifest', '.json']);
 
+// The PC palette (src/platform/palette.txt): the sixteen colours as [r, g, b], in
+// PC colour order.
+function readPalette(file = path.join(__dirname, '..', 'src', 'platform', 'palette.txt')) {
+  const colours = [];
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const m = line.match(/^([0-9]+)\s+([0-9a-f]{2})\s+([0-9a-f]{2})\s+([0-9a-f]{2})\s/i);
+    if (m && Number(m[1]) === colours.length) colours.push(m.slice(2).map((v) => parseInt(v, 16)));
+  }
+  if (colours.length !== 16) throw new Error(`${file}: ${colours.length} colours, not 16`);
+  return colours;
+}
+const PALETTE = readPalette();
+
 // The icon: a nine in a double frame, PC colours, one character a pixel.
 const ICON = [
   'bbbbbbbbbbbbbbbb',
@@ -33,7 +46,8 @@ const ICON = [
   'bybbbbbbbbbbbbyb',
   'byyyyyyyyyyyyyyb',
 ];
-const COLOURS = { b: [0x00, 0x00, 0xaa], y: [0xff, 0xff, 0x55], w: [0xff, 0xff, 0xff] };
+// Blue, yellow and white.
+const COLOURS = { b: PALETTE[1], y: PALETTE[14], w: PALETTE[15] };
 const hex = (rgb) => '#' + rgb.map((v) => v.toString(16).padStart(2, '0')).join('');
 
 function iconSvg() {
@@ -142,16 +156,28 @@ function pack(dir) {
   for (const name of fs.readdirSync(dir)) {
     if (name.endsWith('.gz') && !fs.existsSync(path.join(dir, name.slice(0, -3)))) fs.rmSync(path.join(dir, name));
   }
-  return { version, files };
+  return { version, files, sent: sentBytes(dir, [...Object.keys(files), WORKER]) };
 }
 
-module.exports = { pack, iconPng, iconSvg };
+// What a first visit downloads of these files, the worker's list and the
+// worker itself: each file's gzip copy where it has one, else the file.
+function sentBytes(dir, names) {
+  let total = 0;
+  for (const name of names) {
+    const file = path.join(dir, name);
+    total += fs.statSync(fs.existsSync(file + '.gz') ? file + '.gz' : file).size;
+  }
+  return total;
+}
+
+module.exports = { pack, iconPng, iconSvg, sentBytes };
 
 if (require.main === module) {
   if (process.argv.length !== 3) {
     console.error('usage: node web/pack.js <page folder>');
     process.exit(2);
   }
-  const { version, files } = pack(process.argv[2]);
-  console.log(`numerology page ${version}: ${Object.keys(files).length} files for the service worker`);
+  const { version, files, sent } = pack(process.argv[2]);
+  console.log(`numerology page ${version}: ${Object.keys(files).length} files for the service worker, ` +
+              `${(sent / 1024).toFixed(1)} KB sent gzipped`);
 }

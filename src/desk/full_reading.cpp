@@ -121,13 +121,11 @@ void summary(std::string& out, const Customer& c) {
     out += std::string(neutral_label) + r.neutral + "\n";
     out += std::string(unfavourable_label) + r.unfavourable + "\n\n";
     plain::fill(out, "",
-                "The letters of the name add up to " + num(c.name_total) + ", which reduces to the Name Number " +
-                    num(c.name_number) + ". " +
-                    "The Birth Number is the day of birth reduced to one figure, "
-                    "and the Fate "
-                    "Number the day, month and year reduced and added. The "
-                    "friendly, neutral "
-                    "and unfavourable numbers are those of the Birth Number.");
+                "The letters of the name add up to " + num(c.name_total) + ", which reduces to " +
+                    num(c.name_number) + ", the Name Number: its figures are added until one is left. " +
+                    "The Birth Number is the day of birth reduced to one figure in the same way. "
+                    "The Fate Number adds the day, the month and the year, and reduces the sum. "
+                    "The friendly, neutral and unfavourable numbers are read from the Birth Number.");
     out += "\n";
     plain::fill(out, "", "The readings that follow:");
     for (int i = 0; i < 8; ++i) out += "  " + num(i + 1) + ". " + titles[i] + "\n";
@@ -202,33 +200,33 @@ std::string full_reading(const Customer& c) {
 
     sheet(out, c, titles[0], fate);
     block(out, readings::by_key(readings::gene_text, c.fate_number),
-          "Tradition gives no general characteristics" + no_fate);
+          "This book has no page of general characteristics" + no_fate);
 
     sheet(out, c, titles[1], fate);
     block(out, readings::by_key(readings::body_text, c.fate_number),
-          "Tradition gives no reading of body and food" + no_fate);
+          "This book has no page of body and food" + no_fate);
 
     sheet(out, c, titles[2], "Read by the Name Number, " + num(c.name_number) + ".");
     block(out, readings::by_key(readings::mar_text, c.name_number),
-          "Tradition gives no reading of marriage for the Name Number " + num(c.name_number) + ".");
+          "This book has no page of marriage for the Name Number " + num(c.name_number) + ".");
 
     sheet(out, c, titles[3],
           "Read by the day of birth, " + num(c.day) + ", within the Birth Number " + num(c.birth_number) + ".");
     points(out, in_family(date_families, c.birth_number, c.day),
-           "Tradition gives no particular reading for a birth on day " + num(c.day) + ".");
+           "This book has no page for a birth on day " + num(c.day) + ".");
 
     sheet(out, c, titles[4],
           "Read by the name's total, " + num(c.name_total) + ", within the Name Number " + num(c.name_number) + ".");
     points(out, in_family(name_families, c.name_number, c.name_total),
-           "Tradition gives no particular reading for a name whose letters add up to " + num(c.name_total) + ".");
+           "This book has no page for a name whose letters add up to " + num(c.name_total) + ".");
 
     sheet(out, c, titles[5], fate);
     two_lists(out, readings::by_key(readings::ldate_text, c.fate_number), "Lucky dates", "Unlucky dates",
-              "Tradition names no lucky or unlucky dates" + no_fate);
+              "This book has no page of lucky and unlucky dates" + no_fate);
 
     sheet(out, c, titles[6], fate);
     two_lists(out, readings::by_key(readings::colour_text, c.fate_number), "Lucky colours", "Unlucky colours",
-              "Tradition names no lucky or unlucky colours" + no_fate);
+              "This book has no page of lucky and unlucky colours" + no_fate);
 
     sheet(out, c, titles[7], "Read by the Birth Number and by the Name Number.");
     report::Facts facts;

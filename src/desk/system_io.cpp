@@ -30,6 +30,8 @@ public:
             problem = st.message;
             return {};
         }
+        // A refused temporary folder is named, as P names it on the screen.
+        if (!copy_.notice().empty()) err("numerology: " + copy_.notice() + "\n");
         platform::PrintResult r = platform::print_plain(print_command_, copy_.path());
         copy_.remove();
         return r;

@@ -2,10 +2,13 @@
 #include "driver/driver.h"
 
 #include <string>
+#include <vector>
 
 #include "numbers/numbers.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/file.h"
+#include "platform/wrap.h"
 #include "readings/readings.h"
 #include "screen/kit.h"
 #include "settings.h"
@@ -36,9 +39,18 @@ std::string report_notice() {
     return std::string(report::report_path) + what + "; M and P give this customer's report";
 }
 
+// The first rows below a question that problems may take.
+constexpr int problems_top = 15;
+
+// The bottom rows say what has become of the report, and every problem of this
+// customer's files not told yet: the consultation ends with this question or the
+// next, and no problem waits for the next customer.
 void ask_delivery() {
     con::clrscr();
-    show_problem(report::problem_line(report_notice()));
+    std::vector<std::string> lines;
+    if (std::string notice = report_notice(); !notice.empty()) lines.push_back(notice);
+    for (std::string& p : report::untold_problems()) lines.push_back(std::move(p));
+    show_problems(lines, problems_top);
     con::gotoxy(14, 13);
     const std::pair<const char*, int> pieces[] = {
         {"Do you want report in ( ", 15}, {"P", 14}, {"rinter / ", 15}, {"M", 14},
@@ -49,13 +61,57 @@ void ask_delivery() {
     }
 }
 
+// A message of the program's own, in light red from the start of the next line,
+// broken at words so that no line passes column 79.
+void tell(const std::string& text) {
+    con::textattr(0x0C);
+    for (const std::string& line : platform::wrap(text, 79)) {
+        con::out("\n");
+        con::cput(line);
+    }
+    con::textattr(15);
+}
+
+// The key wait after a message: the screen says that it waits.
+void wait_after_message() {
+    con::out("\n");
+    con::cput("Press any key to go on.");
+    con::getkey();
+}
+
+// What the print command wrote, as text: each character its PC glyph, or a
+// question mark where the PC has none (controls included), tabs to the next stop
+// of eight, CR LF and LF line breaks; a lone CR goes back to the line's start, as
+// on a terminal.
+void show_output(std::string_view text) {
+    platform::TextScreen& s = con::screen();
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t cp = 0;
+        std::size_t n = platform::cp437::utf8_char(text, at, cp);
+        if (n == 0) {
+            n = 1;
+            cp = 0xFFFD;
+        }
+        at += n;
+        if (cp == '\n') {
+            s.put('\n', false);
+        } else if (cp == '\r') {
+            if (at >= text.size() || text[at] != '\n') s.put('\r', false);
+        } else if (cp == '\t') {
+            do s.put_glyph(' ', false);
+            while ((s.col() - 1) % 8 != 0);
+        } else {
+            int b = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) ? -1 : platform::cp437::from_unicode(cp);
+            s.put_glyph(b < 0 ? '?' : static_cast<std::uint8_t>(b), false);
+        }
+    }
+}
+
 // What "M" and "P" say instead of showing or printing whatever the file holds
 // when this customer's report is not whole in it.
 void not_available() {
-    con::textattr(0x0C);
-    con::cput("\nThe report is not available.");
-    con::textattr(15);
-    con::getkey();
+    tell("The report is not available.");
+    wait_after_message();
 }
 
 // Hands the report to the print command; a report not whole is not handed over.
@@ -74,34 +130,34 @@ void print_report() {
 void print_bytes(const char* name, std::string_view bytes, const char* what) {
     platform::FileStatus copied = printed_copy.make(name, bytes);
     if (!copied) {
-        con::textattr(0x0C);
-        con::cputf("\nThe %s was not printed: no private copy could be made (%s).", what, copied.message.c_str());
-        con::textattr(15);
-        con::getkey();
+        tell(std::string("The ") + what + " was not printed. No private copy could be made: " + copied.message + ".");
+        wait_after_message();
         return;
     }
+    bool told = !printed_copy.notice().empty();
+    if (told) tell(printed_copy.notice() + ".");
     platform::PrintResult r = con::print_file(printed_copy.path());
     con::out("\n");
-    if (!r.output.empty()) con::out(r.output);
+    if (!r.output.empty()) show_output(r.output);
     bool failed = !r.started || r.status != 0 || r.cancelled;
     if (failed) {
-        con::textattr(0x0C);
         // No print command set means the system's own way to the default printer.
-        bool named = settings::print_command[0] != '\0';
+        std::string command = settings::print_command;
+        bool named = !command.empty();
         if (r.cancelled)
-            con::cputf("\nThe printing was cancelled.");
+            tell("The printing was cancelled.");
         else if (!r.started && named)
-            con::cputf("\nThe %s was not printed: cannot run \"%s\".", what, settings::print_command);
+            tell(std::string("The ") + what + " was not printed: cannot run \"" + command + "\".");
         else if (!r.started)
-            con::cputf("\nThe %s was not printed: the default printer cannot be reached.", what);
+            tell(std::string("The ") + what + " was not printed: the default printer cannot be reached.");
         else if (named)
-            con::cputf("\nThe %s was not printed: \"%s\" ended with status %d.", what, settings::print_command,
-                       r.status);
+            tell(std::string("The ") + what + " was not printed: \"" + command + "\" ended with status " +
+                 std::to_string(r.status) + ".");
         else
-            con::cputf("\nThe %s was not printed: the printing ended with status %d.", what, r.status);
-        con::textattr(15);
+            tell(std::string("The ") + what + " was not printed: the printing ended with status " +
+                 std::to_string(r.status) + ".");
     }
-    if (failed || !r.output.empty()) con::getkey();
+    if (failed || told || !r.output.empty()) wait_after_message();
 }
 
 namespace {
@@ -127,6 +183,7 @@ void deliver() {
 
 bool another_customer() {
     con::clrscr();
+    show_problems(report::untold_problems(), problems_top);  // one that closing the report met
     con::textattr(0x8E);
     cprintxy(24, 13, "DO YOU ENTER ANOTHER NAME (Y/N) : ");
     con::discard_input();

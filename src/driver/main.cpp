@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "driver/options.h"
 #include "platform/console.h"
+#include "platform/file.h"
 #include "platform/system.h"
 #include "settings.h"
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     if (cl.action == CommandLine::Action::answer) return answer(cl);
     auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;
+    // Copies of reports that a killed program left for printing hold a customer's
+    // name and date of birth.
+    platform::remove_stale_copies();
     con::install(*terminal);
     int status = 0;
     std::string failure;

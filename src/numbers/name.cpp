@@ -38,21 +38,23 @@ void name() {
 
         con::gotoxy(25, 5);
         con::discard_input();
-        std::string line = con::read_line(sizeof custname - 1);  // never longer than that
-        std::memset(custname, 0, sizeof custname);
-        std::memcpy(custname, line.data(), line.size());
+        // As much as the row shows: a name longer than the field is seen whole and
+        // refused, never cut to the part that fits.
+        std::string line = con::read_line(con::screen().width());
         con::textattr(15);
 
         NameCheck check = check_name_line(line);
         total = check.total;
-        if (check.outcome == NameCheck::not_alphabet) {
+        if (check.outcome == NameCheck::not_alphabet || check.outcome == NameCheck::too_long) {
             con::gotoxy(20, 12);
             con::textattr(0x8C);
-            con::cput(alphabets_only);
+            con::cput(check.outcome == NameCheck::too_long ? name_too_long : alphabets_only);
             con::getkey();
             con::textattr(15);
             continue;
         }
+        std::memset(custname, 0, sizeof custname);
+        std::memcpy(custname, line.data(), line.size());
 
         dbox(7, 1, 13, 79);
         con::discard_input();

@@ -45,6 +45,8 @@ inline constexpr std::size_t name_field = sizeof custname - 1;  // characters a 
 NameCheck check_name_line(std::string_view line);
 // What name entry shows for a character it refuses.
 inline constexpr const char* alphabets_only = " PLEASE GIVE ALPHABETS ONLY ";
+// And for a name longer than the field: initials make it fit.
+inline constexpr const char* name_too_long = " NAME TOO LONG, PLEASE USE INITIALS ";
 
 // The date test of birth-date entry: no month lengths, any year after 1900.
 bool valid_date(int day, int month, int year);

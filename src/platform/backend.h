@@ -20,7 +20,9 @@ struct Quit {
 struct PrintResult {
     bool started = false;  // false: the command could not be run at all
     int status = 0;        // exit status when it ran
-    std::string output;    // what it wrote to its standard output and error
+    // What it wrote to its standard output and error, as UTF-8 text: each system
+    // reads it in its own character set.
+    std::string output;
     bool cancelled = false;  // the operator stopped it (Ctrl-C)
 };
 

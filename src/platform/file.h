@@ -130,7 +130,9 @@ ReadResult read_file(const char* path, std::size_t limit);
 // file `name` in a new folder of its own, in the system's place for temporary
 // files, that other users cannot enter (on Windows the copy is also held open so
 // that it cannot be renamed, removed or written). Removed with its folder when
-// destroyed or made again.
+// destroyed or made again. On Unix the folder is made only where no one else can
+// rename in it or in the folders above it: $TMPDIR, or else /tmp; and it is held
+// (by the program and by the print command it starts) for as long as either runs.
 class PrivateCopy {
 public:
     PrivateCopy() = default;
@@ -138,15 +140,25 @@ public:
     PrivateCopy(const PrivateCopy&) = delete;
     PrivateCopy& operator=(const PrivateCopy&) = delete;
 
+    // On failure the message names the folders refused and why.
     FileStatus make(const char* name, std::string_view data);
     void remove();
     // Empty until made.
     const std::string& path() const { return path_; }
+    // After make: the folder for temporary files that was passed over for another
+    // and why, and where the copy is, as one sentence without its full stop;
+    // empty when the first choice was taken.
+    const std::string& notice() const { return notice_; }
 
 private:
-    std::string folder_, path_;
+    std::string folder_, path_, notice_;
     std::intptr_t hold_ = -1;  // the system's handle that keeps it as it is, if any
 };
+
+// Removes the copies that programs of this user left behind when they were killed
+// and that nothing holds any more; copies of a program or a print command still
+// running are left alone.
+void remove_stale_copies();
 
 // Opens the regular file `path` for reading a piece at a time, refused as
 // read_file refuses (a link, a FIFO or device, a folder). On failure `out` is

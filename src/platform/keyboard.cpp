@@ -14,6 +14,14 @@ void Keyboard::push(int k) {
         print_.cancel = true;
         return;
     }
+    if (keys_.size() >= limit) {
+        if (!full_) overflow_ = true;
+        full_ = true;
+        return;
+    }
+    // One beep for one flood: a queue read down meanwhile is not a new one until
+    // half of it has room again.
+    if (keys_.size() < limit / 2) full_ = false;
     keys_.push_back(k);
 }
 

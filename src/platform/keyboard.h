@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <utility>
 
 #include "platform/pacer.h"
 
@@ -41,9 +42,18 @@ class Keyboard {
 public:
     explicit Keyboard(PrintFlags& print) : print_(print) {}
 
+    // Keys typed ahead and not read yet are kept up to this many: far more than a
+    // name or a whole consultation typed ahead, a screenful pasted twice over,
+    // yet a few kilobytes however much is pasted.
+    static constexpr std::size_t limit = 4096;
+
     // A key as typed. Ctrl-C cancels a print job that runs; at any other time it
-    // ends the program as the interrupt signal does (exit status 130).
+    // ends the program as the interrupt signal does (exit status 130). A key past
+    // the limit is dropped.
     void push(int k);
+    // Keys were dropped since the last call, for the first time since the queue
+    // was last half empty: once per flood, the system beeps.
+    bool take_overflow() { return std::exchange(overflow_, false); }
     // The next key, waiting as long as it takes; key::eof once the keyboard is
     // gone and every key typed has been read. A pause after it starts afresh.
     int read_key(KeySource& source);
@@ -63,6 +73,8 @@ public:
 private:
     PrintFlags& print_;
     std::deque<int> keys_;
+    bool full_ = false;      // keys are being dropped
+    bool overflow_ = false;  // and that has not been told yet
     Pacer pacer_;
 };
 

@@ -36,11 +36,15 @@ public:
     // `silent_ms` have passed since the last byte: ends what has begun if that is
     // at least patience_ms().
     void settle(long long silent_ms);
-    // How long to wait for the rest of what has begun. An Escape may be the key
-    // itself, so a moment; once a control string has begun it can no longer be a
-    // key, and a slow link must not turn its rest into typed text.
+    // How long to wait for the rest of what has begun, from its last byte. An
+    // Escape may be the key itself, so a moment: long enough for a key that a slow
+    // link splits by up to 200 ms, with room for a busy machine, and short enough
+    // that a pressed Escape acts well within half a second (as terminal programs
+    // wait: tmux's escape-time, vim's ttimeoutlen, ncurses' ESCDELAY). Once a
+    // control string has begun it can no longer be a key, and a slow link must not
+    // turn its rest into typed text.
     int patience_ms() const;
-    static constexpr int key_patience_ms = 50;
+    static constexpr int key_patience_ms = 300;
     static constexpr int string_patience_ms = 3000;
 
     // Bytes of a control string read before it is given up as one unknown key;

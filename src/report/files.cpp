@@ -9,18 +9,23 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/wrap.h"
 
 namespace report {
 
 namespace {
 
-// Distinct problems waiting to be shown, those of the report first: a log that
+// Distinct problems not told whole yet, those of the report first: a log that
 // fails must not hide that this customer's report is missing.
-std::vector<std::string> report_problems, log_problems;
+struct Problem {
+    std::string text;
+    bool cut = false;  // shown cut to a row already: what is left is its whole text
+};
+std::vector<Problem> report_problems, log_problems;
 
-void keep(std::vector<std::string>& list, std::string line) {
-    if (line.size() > 79) line.resize(79);  // one row, and never into the last cell
-    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
+void keep(std::vector<Problem>& list, std::string text) {
+    auto same = [&](const Problem& p) { return p.text == text; };
+    if (std::find_if(list.begin(), list.end(), same) == list.end()) list.push_back({std::move(text)});
 }
 
 void note_problem(const char* what, const char* path, const platform::FileStatus& st) {
@@ -122,24 +127,50 @@ std::string date_text(std::time_t t) {
     return buf;
 }
 
-std::string take_problem(std::size_t room) {
+namespace {
+
+// What take_problem does; a line that has a lead already leaves a problem too
+// long for the rest of it for the next screen instead of cutting it.
+std::string take(std::size_t room, bool may_cut) {
     std::string line;
     for (auto* list : {&report_problems, &log_problems}) {
-        while (!list->empty()) {
-            const std::string& next = list->front();
+        for (auto it = list->begin(); it != list->end();) {
+            const std::string& next = it->text;
             std::size_t need = line.empty() ? next.size() : line.size() + 2 + next.size();
-            if (need > room) return line;  // keeps the order: the rest on the next screen
+            if (need > room) {
+                if (it->cut) {  // told whole at the end
+                    ++it;
+                    continue;
+                }
+                if (!line.empty() || !may_cut) return line;  // keeps the order: the rest on the next screen
+                // Longer than a whole row: shown cut now, told whole at the end.
+                it->cut = true;
+                return platform::fit(next, room);
+            }
             if (!line.empty()) line += "; ";
             line += next;
-            list->erase(list->begin());
+            it = list->erase(it);
         }
     }
     return line;
 }
 
+}  // namespace
+
+std::string take_problem(std::size_t room) { return take(room, true); }
+
+std::vector<std::string> untold_problems() {
+    std::vector<std::string> all;
+    for (auto* list : {&report_problems, &log_problems}) {
+        for (Problem& p : *list) all.push_back(std::move(p.text));
+        list->clear();
+    }
+    return all;
+}
+
 std::string problem_line(std::string_view lead, std::size_t room) {
-    std::string line(lead.substr(0, room));
-    std::string rest = take_problem(line.empty() ? room : room - std::min(room, line.size() + 2));
+    std::string line = platform::fit(lead, room);
+    std::string rest = line.empty() ? take(room, true) : take(room - std::min(room, line.size() + 2), false);
     if (!line.empty() && !rest.empty()) line += "; ";
     return line + rest;
 }

@@ -1,13 +1,15 @@
 // The customer report and the customer log. Both are text files whose line breaks
 // are stored as CR LF. A file that cannot be opened or written never stops the
-// consultation: the problem is kept as a one-line message for the next screen,
-// and the file is tried again for the next customer.
+// consultation: the problem is kept as a message for the next screen, told by
+// the end of that customer's consultation, and the file is tried again for the
+// next customer.
 #pragma once
 
 #include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file.h"
 
@@ -75,8 +77,12 @@ std::string to_crlf(std::string_view text);
 
 // File problems not shown yet, as one line of at most `room` columns (empty when
 // there is none). Problems of the report come before those of the log; as many as
-// fit are joined with "; ", and the rest wait for the next screen.
+// fit are joined with "; ", and the rest wait for the next screen. One longer than
+// the whole line is shown cut at a word, and its whole text is still untold.
 std::string take_problem(std::size_t room = 79);
+// Every problem not told whole yet, in full, the report's first; none is left.
+// A customer's problems are told by the end of the consultation at the latest.
+std::vector<std::string> untold_problems();
 // The bottom-row line of a screen: `lead` (a state of that screen, not an event)
 // first, then the problems not shown yet as far as they fit in `room`.
 std::string problem_line(std::string_view lead = {}, std::size_t room = 79);

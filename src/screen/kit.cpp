@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
+#include "platform/wrap.h"
 
 namespace {
 void at(int col, int row, char g) {
@@ -78,15 +80,36 @@ void jvline(short r1, short r2, short col) {
 
 void pjoin(short col, short row) { at(col, row, glyph::cross); }
 
-void show_problem(std::string_view text) {
-    constexpr std::size_t room = 79;  // never into the last cell
-    std::string p(text.substr(0, room));
-    if (p.empty()) return;
+namespace {
+constexpr std::size_t room = 79;  // never into the last cell
+
+void bottom_lines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
     int keep_attr = con::attr();
     int col = con::screen().col(), row = con::screen().row();
-    con::gotoxy(1, 25);
     con::textattr(0x0C);
-    con::cput(p);
+    int r = 26 - static_cast<int>(lines.size());
+    for (const std::string& line : lines) {
+        con::gotoxy(1, r++);
+        con::cput(line);
+    }
     con::textattr(keep_attr);
     con::gotoxy(col, row);
+}
+}  // namespace
+
+void show_problem(std::string_view text) {
+    if (!text.empty()) bottom_lines({platform::fit(text, room)});
+}
+
+void show_problems(const std::vector<std::string>& texts, int top) {
+    std::vector<std::string> lines;
+    for (const std::string& t : texts)
+        for (std::string& l : platform::wrap(t, room)) lines.push_back(std::move(l));
+    std::size_t rows = top >= 1 && top <= 25 ? static_cast<std::size_t>(26 - top) : 1;
+    if (lines.size() > rows) {
+        lines.resize(rows);
+        lines.back() = platform::fit(lines.back() + " ...", room);
+    }
+    bottom_lines(lines);
 }

@@ -2,7 +2,9 @@
 // frames take top row, left column, bottom row, right column.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace glyph {
 inline constexpr char dh = '\xCD', dv = '\xBA', dtl = '\xC9', dbl = '\xC8', dtr = '\xBB', dbr = '\xBC';
@@ -27,3 +29,7 @@ void pjoin(short col, short row);
 // last cell, leaving the cursor and the colour as they were. Nothing for an
 // empty text.
 void show_problem(std::string_view text);
+// Puts problems on the bottom rows in light red, each broken at words so that no
+// line passes the last but one column, the last at the bottom row and none above
+// row `top`; the cursor and the colour stay as they were.
+void show_problems(const std::vector<std::string>& texts, int top);

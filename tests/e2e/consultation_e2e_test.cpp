@@ -130,9 +130,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
     ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(20, 12, 38) == name_question; }, 15s,
                            "the name correction question"));
     EXPECT_TRUE(double_frame(s, 7, 1, 13, 79));
-    EXPECT_TRUE(shows(s, 5, 9, "Your Good name is          : ASHA DEVI"));
-    EXPECT_TRUE(coloured(s, 34, 9, 9, light_cyan, false));
-    EXPECT_TRUE(coloured(s, 20, 12, 38, light_magenta, true));
+    expect::check(s, expect::name_question, shows, coloured);
     s.send("N\r");
 
     // --- birth-date entry
@@ -147,8 +145,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
     const std::string date_question = "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):";
     ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(20, 12, 47) == date_question; }, 10s,
                            "the date correction question"));
-    EXPECT_TRUE(shows(s, 56, 3, "05-03-1980"));
-    EXPECT_TRUE(coloured(s, 20, 12, 47, light_magenta, true));
+    expect::check(s, expect::date_question, shows, coloured);
     s.send("N\r");
 
     // --- the number summary: heading in one colour, the lines below in the next
@@ -191,31 +188,11 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
     s.settle();
     {
         SCOPED_TRACE("stones");
-        // The title is written over the frame's top edge.
-        EXPECT_TRUE(shows(s, 25, 5, "╔" + repeat("═", 12) + " S T O N E " + repeat("═", 11) + "╗"));
-        const std::pair<int, int> title_colours[] = {{39, light_red}, {41, light_magenta}, {43, yellow},
-                                                     {45, light_cyan}, {47, light_green}};
-        for (auto [col, colour] : title_colours) EXPECT_TRUE(coloured(s, col, 5, 1, colour, true));
+        expect::check(s, expect::stones, shows, coloured);
         for (int r = 6; r <= 19; ++r) {
             EXPECT_TRUE(shows(s, 25, r, "║")) << "row " << r;
             EXPECT_TRUE(shows(s, 60, r, "║")) << "row " << r;
         }
-        EXPECT_TRUE(shows(s, 25, 20, "╚" + repeat("═", 34) + "╝"));
-        EXPECT_TRUE(shows(s, 28, 7, "FAVOURATE GEM FOR NUMBER(5)"));
-        EXPECT_TRUE(shows(s, 28, 8, std::string(27, '-')));
-        EXPECT_TRUE(coloured(s, 28, 7, 27, white, false));
-        EXPECT_TRUE(shows(s, 27, 10, " DIAMOND "));
-        EXPECT_TRUE(coloured(s, 27, 10, 9, white, true));
-        EXPECT_TRUE(shows(s, 27, 11, " Metal - SILVER, PLATINUM "));
-        EXPECT_TRUE(coloured(s, 27, 11, 26, white, false));
-        EXPECT_TRUE(shows(s, 28, 13, "FAVOURATE GEM FOR NAME(8)"));
-        EXPECT_TRUE(shows(s, 28, 14, std::string(22, '-')));
-        EXPECT_TRUE(shows(s, 27, 15, " LAPIZ, GRAY OPAL, LABRADORITE,"));
-        EXPECT_TRUE(coloured(s, 27, 15, 31, light_grey, true));
-        EXPECT_TRUE(shows(s, 27, 16, "  AQUAMARINE"));
-        EXPECT_TRUE(coloured(s, 27, 16, 12, light_grey, true));
-        EXPECT_TRUE(shows(s, 27, 17, " Metal - GOLD "));
-        EXPECT_TRUE(coloured(s, 27, 17, 14, yellow, false));
     }
 
     // --- back at the menu, now drawn in white; then leave it
@@ -233,9 +210,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
     auto delivery_asked = [&](const PtySession& p) { return p.text(14, 13, 52) == delivery; };
     ASSERT_TRUE(s.wait_for(delivery_asked, 10s, "the delivery question"));
     s.settle();
-    for (int col : {38, 48, 58}) EXPECT_TRUE(coloured(s, col, 13, 1, yellow, false)) << "an initial";
-    for (auto [col, len] : {std::pair{14, 24}, {39, 9}, {49, 9}, {59, 7}})
-        EXPECT_TRUE(coloured(s, col, 13, len, white, false));
+    expect::check(s, expect::delivery, shows, coloured);
     s.send("M\r");
     ASSERT_TRUE(s.wait_for_text("-- More --", 10s));
     s.settle();
@@ -267,7 +242,7 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
     ASSERT_TRUE(s.wait_for([&](const PtySession& p) { return p.text(24, 13, 34) == another; }, 10s,
                            "the next-customer question"));
     s.settle();
-    EXPECT_TRUE(coloured(s, 24, 13, 34, yellow, true));
+    expect::check(s, expect::next_customer, shows, coloured);
     s.send("N\r");
 
     // --- the closing screen, once both lines have swept across
@@ -294,16 +269,10 @@ TEST(Consultation, AshaDeviWithTheStonesPagedOnTheMonitorThenClosing) {
                 EXPECT_TRUE(coloured(s, 1, r, 80, blue, false));
             }
         }
-        const std::string line = repeat("─", 79) + " ";
-        EXPECT_TRUE(shows(s, 1, 18, line));
-        EXPECT_TRUE(shows(s, 1, 25, line));
-        EXPECT_TRUE(shows(s, 1, 19, padded(" Any doubt contact :", 80)));
-        EXPECT_TRUE(coloured(s, 1, 19, 20, white, false));
+        expect::check(s, expect::closing_contact(), shows, coloured);
+        EXPECT_TRUE(shows(s, 1, 25, repeat("─", 79) + " "));
         EXPECT_TRUE(shows(s, 1, 21, padded(settings::contact_name, 80)));
         EXPECT_TRUE(shows(s, 1, 22, padded(settings::contact_address, 80)));
-        EXPECT_TRUE(shows(s, 1, 24, padded(std::string(" Email - ") + settings::contact_email, 80)));
-        EXPECT_TRUE(coloured(s, 1, 24, 9, white, false));
-        EXPECT_TRUE(coloured(s, 10, 24, int(std::string(settings::contact_email).size()), yellow, true));
     }
     ASSERT_TRUE(s.running()) << "the closing screen waits for a key";
     s.send(" ");

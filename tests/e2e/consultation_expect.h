@@ -142,4 +142,87 @@ inline const std::vector<std::pair<int, std::string>> summary = {
     {20, "Unfavourable Number : 2."},
 };
 
+// A text the screen shows from (col, row), and the PC colour it shows in (-1:
+// not looked at), blinking or not.
+struct Shown {
+    int col, row;
+    std::string text;
+    int fg = -1;
+    bool blink = false;
+};
+
+// The cells a text of UTF-8 takes.
+inline int cells(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Checks each piece with a test's own reading of its screen.
+template <class Screen, class Shows, class Coloured>
+void check(const Screen& s, const std::vector<Shown>& pieces, Shows shows, Coloured coloured) {
+    for (const Shown& p : pieces) {
+        EXPECT_TRUE(shows(s, p.col, p.row, p.text));
+        if (p.fg >= 0) {
+            EXPECT_TRUE(coloured(s, p.col, p.row, cells(p.text), p.fg, p.blink)) << "\"" << p.text << "\"";
+        }
+    }
+}
+
+// ASHA DEVI's name in capitals and the correction question.
+inline const std::vector<Shown> name_question = {
+    {5, 9, "Your Good name is          : ASHA DEVI"},
+    {34, 9, "ASHA DEVI", pc::light_cyan},
+    {20, 12, "IF ANY CORRECTIONS IN YOUR NAME (Y/N):", pc::light_magenta, true},
+};
+
+// Her date of birth as typed and the correction question.
+inline const std::vector<Shown> date_question = {
+    {56, 3, "05-03-1980"},
+    {20, 12, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):", pc::light_magenta, true},
+};
+
+// The stones of Birth Number 5 and Name Number 8; the title is written over the
+// frame's top edge, each letter in a colour of its own.
+inline const std::vector<Shown> stones = {
+    {25, 5, "╔" + repeat("═", 12) + " S T O N E " + repeat("═", 11) + "╗"},
+    {39, 5, "S", pc::light_red, true},
+    {41, 5, "T", pc::light_magenta, true},
+    {43, 5, "O", pc::yellow, true},
+    {45, 5, "N", pc::light_cyan, true},
+    {47, 5, "E", pc::light_green, true},
+    {25, 20, "╚" + repeat("═", 34) + "╝"},
+    {28, 7, "FAVOURATE GEM FOR NUMBER(5)", pc::white},
+    {28, 8, std::string(27, '-')},
+    {27, 10, " DIAMOND ", pc::white, true},
+    {27, 11, " Metal - SILVER, PLATINUM ", pc::white},
+    {28, 13, "FAVOURATE GEM FOR NAME(8)"},
+    {28, 14, std::string(22, '-')},
+    {27, 15, " LAPIZ, GRAY OPAL, LABRADORITE,", pc::light_grey, true},
+    {27, 16, "  AQUAMARINE", pc::light_grey, true},
+    {27, 17, " Metal - GOLD ", pc::yellow},
+};
+
+// The delivery question, its three initials in yellow.
+inline const std::vector<Shown> delivery = {
+    {14, 13, "Do you want report in ( ", pc::white}, {38, 13, "P", pc::yellow}, {39, 13, "rinter / ", pc::white},
+    {48, 13, "M", pc::yellow},                   {49, 13, "onitor / ", pc::white}, {58, 13, "C", pc::yellow},
+    {59, 13, "ancel )", pc::white},
+};
+
+inline const std::vector<Shown> next_customer = {{24, 13, "DO YOU ENTER ANOTHER NAME (Y/N) : ", pc::yellow, true}};
+
+// The closing screen's contact block below its first line.
+inline std::vector<Shown> closing_contact() {
+    const std::string email = settings::contact_email;
+    return {
+        {1, 18, repeat("─", 79) + " "},
+        {1, 19, padded(" Any doubt contact :", 80)},
+        {1, 19, " Any doubt contact :", pc::white},
+        {1, 24, padded(" Email - " + email, 80)},
+        {1, 24, " Email -", pc::white},
+        {10, 24, email, pc::yellow, true},
+    };
+}
+
 }  // namespace expect

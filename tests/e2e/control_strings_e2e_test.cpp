@@ -1,8 +1,9 @@
 // Strings a terminal may send (title and colour replies, device strings, mouse
 // reports) arriving at the readings menu of the real program: none of them is
-// typed as a choice.
+// typed as a choice. Keys and strings split by a slow link type nothing either.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,36 @@ TEST(ControlStrings, ArrivingSlowlyTypeNothingInTheName) {
     s.settle(400ms, 5s);
     EXPECT_EQ(s.text(25, 5, 30), blank) << s.dump();
 
+    s.send("John Smith\r");
+    ASSERT_TRUE(ready(s, john_smith::name_check, john_smith::next_screen)) << s.dump();
+    EXPECT_EQ(s.text(5, 9, 40), "Your Good name is          : JOHN SMITH ") << s.dump();
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_TRUE(s.terminal_restored());
+}
+
+// Keys split on a slow link, 60 and then 200 ms between their bytes: the name
+// typed before them stays as it is, nothing of them is typed, and a lone Escape
+// still clears the line within half a second.
+TEST(ControlStrings, KeysSplitOnASlowLinkLeaveTheName) {
+    e2e::TempDir dir;
+    PtySession s(Launch{.program = NUMEROLOGY_PROGRAM, .cwd = dir.path()});
+    ASSERT_TRUE(reach(s, john_smith::Stop::name));
+    s.send("JOHN");
+    for (int gap : {60, 200}) {
+        for (std::string_view key : {"\x1b[A", "\x1bOB", "\x1b[15~", "\x1bOP"}) {
+            for (char b : key) {
+                s.send(std::string_view(&b, 1));
+                s.pump(std::chrono::milliseconds(gap));
+            }
+        }
+        s.settle(400ms, 5s);
+        EXPECT_EQ(s.text(25, 5, 10), "JOHN      ") << "split by " << gap << " ms\n" << s.dump();
+    }
+    s.send(e2e::keys::escape);
+    auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text(25, 5, 4) == "    "; }, 5s, "the line cleared"));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 500ms);
     s.send("John Smith\r");
     ASSERT_TRUE(ready(s, john_smith::name_check, john_smith::next_screen)) << s.dump();
     EXPECT_EQ(s.text(5, 9, 40), "Your Good name is          : JOHN SMITH ") << s.dump();

@@ -671,7 +671,8 @@ TEST(Robust, SecondConsultationInTheFolderLeavesTheReportAlone) {
 // shows John Smith's report and the question says the file is another now; the
 // print command (one that records what it was given) prints John Smith's report,
 // runs without the terminal, with standard input from the null device, and what
-// is typed while it runs answers no question.
+// is typed while it runs answers no question. What it writes shows as text of the
+// locale: a cent sign in UTF-8 as the PC's, a tab as blanks to the next stop.
 TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
     e2e::TempDir dir;
     const std::string home = dir.path();
@@ -681,6 +682,7 @@ TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
                          "cat \"$1\" > \"$HOME/printed.txt\"\n"
                          "if (exec 3</dev/tty) 2>/dev/null; then echo tty; else echo none; fi > \"$HOME/lp.tty\"\n"
                          "if [ -t 0 ]; then echo tty; else echo none; fi > \"$HOME/lp.stdin\"\n"
+                         "printf 'lp:\\tJohn Smith, \\302\\242 5\\n'\n"
                          "touch \"$HOME/lp.started\"\n"
                          "i=0; while [ ! -e \"$HOME/lp.go\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n";
     std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
@@ -706,6 +708,9 @@ TEST(Robust, DeliveryGivesThisCustomersReportAndPrintingHasNoTerminal) {
     s.send("y\r");  // typed while it runs: not an answer to the next question
     s.pump(200ms);
     std::ofstream(home + "/lp.go") << "";
+    ASSERT_TRUE(ready(s, "Press any key to go on.", next_screen));
+    EXPECT_TRUE(s.contains("lp:     John Smith, \u00a2 5")) << s.dump();
+    s.send(" ");
     ASSERT_TRUE(ready(s, another_prompt, next_screen));
     s.settle(1s, 5s);
     EXPECT_TRUE(s.contains(another_prompt)) << s.dump();
@@ -819,4 +824,41 @@ TEST(Robust, GarbageAtTheNamePromptIsHarmless) {
         EXPECT_EQ(file->find("BADNAME"), std::string::npos) << *file;
         EXPECT_EQ(file->find('\x01'), std::string::npos);
     }
+}
+
+// ---- a flood of keys ----------------------------------------------------------------
+
+namespace {
+
+// The most memory the process has held, in kilobytes, as /proc tells it.
+long peak_kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+}  // namespace
+
+// Eight megabytes pasted during the titles: the keys typed ahead are kept up to
+// the queue's bound and the rest dropped with one bell, so the program stays as
+// small as it was; the name field then holds what it can show of them.
+TEST(Robust, AHugePasteIsCutWithOneBellAndTakesNoMemory) {
+    e2e::TempDir dir;
+    PtySession s(program(dir));
+    ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text40(17, 12, 10) == "Numerology"; }, 30s,
+                           "the first title"));
+    long before = peak_kb(s.pid());
+    ASSERT_GT(before, 0);
+    s.send(std::string(8 << 20, 'a'));
+    ASSERT_TRUE(ready(s, name_prompt, through_titles));
+    EXPECT_EQ(s.text(25, 5, 55), std::string(55, 'a')) << s.dump();
+    EXPECT_EQ(s.bells(), 1);
+#if !defined(__SANITIZE_ADDRESS__)  // its quarantine keeps what the decoder let go
+    EXPECT_LT(peak_kb(s.pid()) - before, 4 * 1024) << "kB more than before the paste";
+#endif
+    s.send(e2e::keys::ctrl_c);
+    ASSERT_TRUE(s.wait_exit(10s));
+    EXPECT_TRUE(s.terminal_restored());
 }

@@ -215,11 +215,62 @@ TEST(Signals, SlowPrintingGivesWayToSignalsAndCtrlC) {
     });
 }
 
+// Killed while printing (SIGKILL, a power cut), the program leaves its private
+// copy of the report behind. The print command it started still holds it, so a
+// program started meanwhile leaves it alone; once the command is gone too, the
+// next program removes it.
+TEST(Signals, ACopyLeftByAKilledProgramGoesOnceNothingHoldsIt) {
+    e2e::TempDir dir;
+    const std::string home = dir.path();
+    std::filesystem::create_directory(home + "/bin");
+    std::filesystem::create_directory(home + "/tmp");
+    std::filesystem::permissions(home + "/tmp", std::filesystem::perms::owner_all);
+    const std::string lp = home + "/bin/lp";
+    std::ofstream(lp) << "#!/bin/sh\necho $$ > \"$HOME/lp.pid\"\nexec sleep 60\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    Launch l = program(dir);
+    const char* path = std::getenv("PATH");
+    l.env["PATH"] = home + "/bin:" + (path ? path : "/usr/bin:/bin");
+    l.env["TMPDIR"] = home + "/tmp";
+    auto copies = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(home + "/tmp"))
+            n += e.path().filename().string().starts_with("numerology-print-");
+        return n;
+    };
+
+    pid_t lp_pid = 0;
+    {
+        PtySession s(l);
+        ASSERT_TRUE(reach(s, Stop::delivery));
+        s.send("p\r");
+        ASSERT_TRUE(s.wait_for([&](const PtySession&) { return std::filesystem::exists(home + "/lp.pid"); }, 10s,
+                               "the print command"));
+        std::ifstream(home + "/lp.pid") >> lp_pid;
+        ASSERT_GT(lp_pid, 0);
+        EXPECT_EQ(copies(), 1);
+        s.kill(SIGKILL);
+        ASSERT_TRUE(s.wait_exit(10s));
+    }
+    EXPECT_EQ(copies(), 1);
+    {
+        PtySession again(l);
+        again.pump(1500ms);
+        EXPECT_EQ(copies(), 1) << "removed while its print command still runs";
+    }
+    kill(lp_pid, SIGKILL);
+    ASSERT_TRUE(gone_within(lp_pid, 5s));
+    PtySession next(l);
+    EXPECT_TRUE(next.wait_for([&](const PtySession&) { return copies() == 0; }, 10s, "the copy removed"));
+}
+
 // ---- a terminal that stops reading ------------------------------------------------------------
 
 // The terminal stops reading while the program has a lot to draw (a burst of
 // resizes, each a full repaint): SIGTERM and SIGHUP still end it, with the modes
-// given back, without anyone reading the output.
+// given back, without anyone reading the output. What was queued for the
+// terminal is dropped for the bytes that give it back, so once it reads again
+// it is the shell's screen it shows: main screen, cursor, plain colours.
 TEST(Signals, BlockedOutputDoesNotHoldOffTermination) {
     side_by_side(std::vector<int>{SIGTERM, SIGHUP}, [](int sig) {
         SCOPED_TRACE("signal " + std::to_string(sig));
@@ -233,18 +284,23 @@ TEST(Signals, BlockedOutputDoesNotHoldOffTermination) {
         }
         std::this_thread::sleep_for(300ms);
         ASSERT_TRUE(s.running());
+        auto sent = std::chrono::steady_clock::now();
         s.kill(sig);
         ASSERT_TRUE(s.wait_exit_unread(5s));
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
         EXPECT_TRUE(s.status()->exited);
         EXPECT_EQ(s.status()->code, 128 + sig);
         EXPECT_TRUE(s.termios_now().c_lflag & ECHO) << "the line modes were not given back";
         EXPECT_TRUE(s.termios_now().c_lflag & ICANON) << "the line modes were not given back";
+        ASSERT_TRUE(s.wait_exit(5s));  // the terminal reads again
+        EXPECT_TRUE(s.terminal_restored());
     });
 }
 
 // The same where the program cannot open the terminal again by its name (another
 // user's terminal, /dev/pts hidden), so that it writes to the descriptor it shares
-// with the shell: a signal is still acted on within a second, and the modes go back.
+// with the shell: a signal is still acted on within a second, and the terminal
+// goes back.
 TEST(Signals, BlockedOutputOnTheSharedDescriptorDoesNotHoldOffTermination) {
     side_by_side(std::vector<int>{SIGTERM, SIGHUP}, [](int sig) {
         SCOPED_TRACE("signal " + std::to_string(sig));
@@ -282,6 +338,8 @@ TEST(Signals, BlockedOutputOnTheSharedDescriptorDoesNotHoldOffTermination) {
         EXPECT_EQ(s.status()->code, 128 + sig);
         EXPECT_TRUE(s.termios_now().c_lflag & ECHO) << "the line modes were not given back";
         EXPECT_TRUE(s.termios_now().c_lflag & ICANON) << "the line modes were not given back";
+        ASSERT_TRUE(s.wait_exit(5s));  // the terminal reads again
+        EXPECT_TRUE(s.terminal_restored());
     });
 }
 

@@ -203,10 +203,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
                            "the name in capitals"));
     s.settle(500ms);
     {
-        ConScreen c = read_console(dir.path());
-        EXPECT_TRUE(shows(c, 20, 12, "IF ANY CORRECTIONS IN YOUR NAME (Y/N):"));
-        EXPECT_TRUE(coloured(c, 20, 12, 38, light_magenta, true));
-        EXPECT_TRUE(coloured(c, 34, 9, 9, light_cyan, false));
+        expect::check(read_console(dir.path()), expect::name_question, shows, coloured);
     }
     s.send("N\r");
 
@@ -217,6 +214,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
     s.send("05-03-1980\r");
     ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text(56, 3, 10) == "05-03-1980"; }, 10s, "the date"));
     s.settle(500ms);
+    expect::check(read_console(dir.path()), expect::date_question, shows, coloured);
     s.send("N\r");
 
     // --- the summary: heading in one colour, the lines in the next
@@ -261,19 +259,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
     s.settle();
     {
         SCOPED_TRACE("stones");
-        ConScreen c = read_console(dir.path());
-        EXPECT_TRUE(shows(c, 25, 5, "╔" + repeat("═", 12) + " S T O N E " + repeat("═", 11) + "╗"));
-        const std::pair<int, int> title_colours[] = {{39, light_red}, {41, light_magenta}, {43, yellow},
-                                                     {45, light_cyan}, {47, light_green}};
-        for (auto [col, colour] : title_colours) EXPECT_TRUE(coloured(c, col, 5, 1, colour, true));
-        EXPECT_TRUE(shows(c, 28, 7, "FAVOURATE GEM FOR NUMBER(5)"));
-        EXPECT_TRUE(coloured(c, 28, 7, 27, white, false));
-        EXPECT_TRUE(shows(c, 27, 10, " DIAMOND "));
-        EXPECT_TRUE(coloured(c, 27, 10, 9, white, true));
-        EXPECT_TRUE(shows(c, 27, 15, " LAPIZ, GRAY OPAL, LABRADORITE,"));
-        EXPECT_TRUE(coloured(c, 27, 15, 31, light_grey, true));
-        EXPECT_TRUE(shows(c, 27, 17, " Metal - GOLD "));
-        EXPECT_TRUE(coloured(c, 27, 17, 14, yellow, false));
+        expect::check(read_console(dir.path()), expect::stones, shows, coloured);
     }
     s.send(" ");
     ASSERT_TRUE(s.wait_for(menu_ready, 10s, "the menu after the stones"));
@@ -290,9 +276,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
     ASSERT_TRUE(s.wait_for(delivery_asked, 10s, "the delivery question"));
     s.settle();
     {
-        ConScreen c = read_console(dir.path());
-        for (int col : {38, 48, 58}) EXPECT_TRUE(coloured(c, col, 13, 1, yellow, false)) << "an initial";
-        EXPECT_TRUE(coloured(c, 14, 13, 24, white, false));
+        expect::check(read_console(dir.path()), expect::delivery, shows, coloured);
     }
     s.send("M\r");
     ASSERT_TRUE(s.wait_for_text("-- More --", 10s));
@@ -317,8 +301,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
                            "the next-customer question"));
     s.settle();
     {
-        ConScreen c = read_console(dir.path());
-        EXPECT_TRUE(coloured(c, 24, 13, 34, yellow, true));
+        expect::check(read_console(dir.path()), expect::next_customer, shows, coloured);
     }
     s.send("N\r");
     ASSERT_TRUE(s.wait_for([](const PtySession& p) { return p.text(79, 18, 1) == "─" && p.text(1, 25, 1) == "─"; },
@@ -328,11 +311,7 @@ TEST(WineConsultation, AshaDeviWithARefusedNameTheStonesAndThePager) {
         SCOPED_TRACE("closing screen");
         ConScreen c = read_console(dir.path());
         for (int r = 4; r <= 14; ++r) EXPECT_TRUE(coloured(c, 1, r, 80, blue, false)) << "row " << r;
-        EXPECT_TRUE(shows(c, 1, 18, repeat("─", 79) + " "));
-        EXPECT_TRUE(shows(c, 1, 19, padded(" Any doubt contact :", 80)));
-        EXPECT_TRUE(coloured(c, 1, 19, 20, white, false));
-        EXPECT_TRUE(shows(c, 1, 24, padded(std::string(" Email - ") + settings::contact_email, 80)));
-        EXPECT_TRUE(coloured(c, 10, 24, int(std::string(settings::contact_email).size()), yellow, true));
+        expect::check(c, expect::closing_contact(), shows, coloured);
     }
     ASSERT_TRUE(s.running()) << "the closing screen waits for a key";
     s.send(" ");

@@ -66,6 +66,28 @@ TEST_F(WindowsPrinting, PrivateCopyIsWhatIsPrintedAndCannotBeReplaced) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(path).parent_path()));
 }
 
+// A copy left in the temporary folder by a program that was ended by force is
+// removed by the next one; a copy still held (by a program that runs, or by what
+// prints it) cannot be, and folders of other names are left alone.
+TEST_F(WindowsPrinting, StaleCopiesGoAndHeldOnesStay) {
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
+    auto leave = [&](const std::string& name) {
+        std::filesystem::path f = tmp / name;
+        std::filesystem::create_directory(f);
+        std::ofstream(f / "Data.txt", std::ios::binary) << "\tNAME : ASHA DEVI\r\n";
+        return f;
+    };
+    const auto stale = leave("numerology-4242-99-7");
+    const auto other = leave("numerology-test-stale");
+    platform::PrivateCopy ours;
+    ASSERT_TRUE(ours.make("Data.txt", "ours"));
+    platform::remove_stale_copies();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(ours.path()));
+    EXPECT_TRUE(std::filesystem::exists(other / "Data.txt"));
+    std::filesystem::remove_all(other);
+}
+
 TEST_F(WindowsPrinting, CommandThatCannotStartIsToldApart) {
     std::ofstream("Data.txt", std::ios::binary) << "report";
     platform::PrintResult r = platform::windows::print_file("no-such-print-command", "Data.txt");

@@ -11,6 +11,7 @@
   // Each half of the blink cycle, from the colour sheet the build makes from the
   // program's own table; without it nothing blinks.
   const BLINK_MS = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--blink-half'));
+  const LINE = 1.1641;         // the font's ascent and descent, in em
   const SPEAK_AFTER_MS = 300;  // a screen still for this long is read out
   const ECHO_MS = 1500;        // a change of the cursor's row this soon after a key is its echo
 
@@ -136,6 +137,10 @@
     const availH = Math.max(1, fold ? vh : vh - bar.offsetHeight);
     stage.style.height = availH + 'px';
     const availW = stage.clientWidth * 0.98;
+    // Rows a little lower than the font (below), while it is measured.
+    const dpr = window.devicePixelRatio || 1;
+    const overshoot = 2.5 / dpr;
+    screenBox.style.setProperty('--row', `calc(${LINE}em - ${overshoot}px)`);
     let size = parseFloat(screenBox.style.fontSize) || 16;
     const measure = () => {
       screenBox.style.fontSize = size + 'px';
@@ -152,14 +157,32 @@
       size *= 0.97;
       m = measure();
     }
-    screenBox.style.width = m.w + 'px';
+    // Rows a whole number of device pixels high, from a whole pixel, and the font
+    // at least two pixels and a half taller than a row, which clips it (page.css):
+    // a frame glyph then covers its row whole wherever the engine puts the
+    // baseline, and the glyphs of two rows meet on a pixel's edge. (WebKit rounds
+    // the baseline and the font's metrics to whole pixels, and left a faint seam
+    // between rows.)
+    screenBox.style.setProperty('--row', Math.max(1, Math.floor((size * LINE - overshoot) * dpr)) / dpr + 'px');
+    screenBox.style.width = probe.getBoundingClientRect().width + 'px';
+    screenBox.style.left = screenBox.style.top = '0px';
+    const at = screenBox.getBoundingClientRect();
+    screenBox.style.left = Math.round(at.left * dpr) / dpr - at.left + 'px';
+    screenBox.style.top = Math.round(at.top * dpr) / dpr - at.top + 'px';
   }
   window.addEventListener('resize', fit);
 
   // ---- the screen-reader view -------------------------------------------------
-  // Each screen reaches a live region once it has stood still a moment: a new
-  // screen whole, a change of a few rows those rows; the echo of what was just
-  // typed is left to the reader's own key echo. Frame glyphs are not read.
+  // A reader is given words, not the 25 rows of cells: the rows are hidden from
+  // it, and a text of the screen's words stands in their place, with the frame
+  // glyphs and the rules of dashes left out and a title spaced out letter by
+  // letter read as its word. It is made from whatever the screen shows, so every
+  // screen the program draws gets it. Each screen also reaches a live region once
+  // it has stood still a moment: a new screen whole, a change of a few rows those
+  // rows; the echo of what was just typed is left to the reader's own key echo.
+  rowsBox.setAttribute('aria-hidden', 'true');
+  const words = screenBox.insertBefore(document.createElement('div'), rowsBox);
+  words.id = 'words';
   let spoken = null;
   let speakTimer = null;
   let lastKey = -Infinity;
@@ -172,22 +195,31 @@
     speak();
     updateButtons();
   }
-  const readable = (line) => line.replace(/[\u2500-\u259f]/g, ' ').replace(/[\s\u00a0]+/g, ' ').trim();
+  // Letters standing one to a cell with the same gap between each, four or more.
+  const SPACED = /(?<![\p{L}\p{N}])\p{L}( {1,3})\p{L}(?:\1\p{L}){2,}(?![\p{L}\p{N}])/gu;
+  const readable = (line) => line
+    .replace(/[\u2500-\u259f]/g, ' ')
+    .replace(/([-=_~])\1{3,}/g, ' ')
+    .replace(SPACED, (m) => m.replace(/ /g, ''))
+    .replace(/[\s\u00a0]+/g, ' ')
+    .trim();
+  const paragraphs = (lines) => lines.map((l) => {
+    const p = document.createElement('p');
+    p.textContent = l;
+    return p;
+  });
   function speak() {
     const rows = screenRows().map(readable);
     const before = spoken;
     spoken = rows;
     const changed = rows.map((_, i) => i).filter((i) => !before || rows[i] !== before[i]);
     if (!changed.length) return;
+    words.replaceChildren(...paragraphs(rows.filter((l) => l !== '')));
     const cursorRow = shown.cursor ? shown.cursor[1] - 1 : -1;
     if (changed.length === 1 && changed[0] === cursorRow && performance.now() - lastKey < ECHO_MS) return;
     const lines = (changed.length > 3 ? rows : changed.map((i) => rows[i])).filter((l) => l !== '');
     if (!lines.length) return;
-    reader.replaceChildren(...lines.map((l) => {
-      const p = document.createElement('p');
-      p.textContent = l;
-      return p;
-    }));
+    reader.replaceChildren(...paragraphs(lines));
   }
 
   // ---- input ----------------------------------------------------------------
@@ -469,7 +501,7 @@
 
   function note(text) { el('note').textContent = text; }
 
-  const downloads = [['get-report', 'Data.txt'], ['get-log', 'numerology.txt']];
+  const downloads = [['get-report', window.numerologyNames.report], ['get-log', window.numerologyNames.log]];
   // A download button is offered once its file exists.
   function updateButtons() {
     for (const [id, name] of downloads) {

@@ -17,6 +17,7 @@
   const FOLDER = '/numerology/';
   const FILE_MODE = 0o100644;
   const OPEN_MS = 10000;  // a browser that never answers counts as one without storage
+  const NAMES = window.numerologyNames;  // the program's names of its two files (names.js)
 
   let follower = null;      // the current module, told when another tab appended
   let memory = null;        // name -> bytes, when the files live in this page only
@@ -73,9 +74,8 @@
     memory = files;
     const box = document.getElementById('storage-note');
     if (box) {
-      box.textContent = why + ': Data.txt and numerology.txt last only until this page is closed. ' +
+      box.textContent = why + `: ${NAMES.report} and ${NAMES.log} last only until this page is closed. ` +
                         'The download buttons keep them.';
-      box.style.color = '#ffff55';
       box.hidden = false;
     }
   }

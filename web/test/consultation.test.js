@@ -8,9 +8,10 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const h = require('./helpers.js');
+const { downloadsOf, partial } = require('../browser.js');
+const { frameBreaks } = require('./joins.js');
 
 const { text, waitFor, waitForPrompt, sleep } = h;
 
@@ -45,20 +46,15 @@ const heard = (page) => page.evaluate(() => [...document.getElementById('reader'
 test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
   const session = await h.openPage();
   const { page, errors } = session;
-  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'numerology-downloads-'));
-  t.after(async () => {
-    await session.close();
-    fs.rmSync(downloads, { recursive: true, force: true });
-  });
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  t.after(() => session.close());
+  const downloads = await downloadsOf(session.browser, page);
 
   // The file is complete once it is in place and no partial download is left.
   async function download(button, name) {
     const file = path.join(downloads, name);
     fs.rmSync(file, { force: true });
     await page.click(button);
-    const done = () => fs.existsSync(file) && !fs.readdirSync(downloads).some((f) => f.endsWith('.crdownload'));
+    const done = () => fs.existsSync(file) && !fs.readdirSync(downloads).some(partial);
     const until = Date.now() + 10000;
     while (!done() && Date.now() < until) await sleep(50);
     return fs.readFileSync(file);
@@ -147,6 +143,9 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(rows[0].length, 80);
     assert.equal(text(rows, 1, 1, 1), '╔');
     assert.equal(text(rows, 80, 6, 1), '╝');
+    // The frame's edges run unbroken from corner to corner, as on the console.
+    const box = await page.evaluate(new Function(h.SCREEN_BOX));
+    assert.deepEqual(frameBreaks(await page.screenshot({ type: 'png' }), box, 1, 6), [], JSON.stringify(box));
     assert.deepEqual(await h.cell(page, 19, 3), { glyph: 'E', attr: 0x0b });
     const tones = await page.evaluate(() => window.toneLog);
     assert.ok(tones.length > 0 && tones.every(([type]) => type === 'square'), JSON.stringify(tones.slice(0, 5)));
@@ -229,6 +228,21 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     let rows = await waitFor(page, menuReady, 'the menu');
     assert.equal(text(rows, 26, 3, 28), 'N  U  M  E  R  O  L  O  G  Y');
     assert.ok((await h.cell(page, 26, 3)).attr & 0x80, 'the menu title blinks');
+    // A reader gets the menu's words: its spaced title as a word, no rules, no frame.
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('Enter your choice'),
+                               { timeout: 5000 });
+    const menuSaid = await heard(page);
+    assert.equal(menuSaid[0], 'NUMEROLOGY', JSON.stringify(menuSaid));
+    assert.ok(menuSaid.includes('9. Exit'), JSON.stringify(menuSaid));
+    assert.ok(!menuSaid.some((l) => /--|[\u2500-\u259f]/.test(l)), JSON.stringify(menuSaid));
+    const view = await page.evaluate(() => ({
+      rowsHidden: document.getElementById('rows').getAttribute('aria-hidden'),
+      words: [...document.getElementById('words').children].map((p) => p.textContent),
+      inRegion: document.getElementById('screen').contains(document.getElementById('words')),
+    }));
+    assert.equal(view.rowsHidden, 'true', 'the rows of cells are hidden from readers');
+    assert.ok(view.inRegion);
+    assert.deepEqual(view.words, menuSaid, 'the screen region reads as the live region did');
     // The title shows and hides in turn, while the rows are not drawn again.
     const blink = await page.evaluate(async () => {
       const title = [...document.getElementById('rows').children[2].children].find((s) => s.textContent.includes('N  U  M'));
@@ -299,7 +313,7 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     await press(page, [' ']);
     rows = await waitFor(page, (r) => r.some((l) => l.includes('* * *')), 'the end of the report');
     await press(page, [' ']);
-    await waitFor(page, (r) => text(r, 14, 13, 52) === delivery, 'the delivery question again');
+    await waitForPrompt(page, (r) => text(r, 14, 13, 52) === delivery, 'the delivery question again');
   });
 
   await step('printing puts the report in the print page, then the consultation goes on', async () => {
@@ -311,7 +325,14 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     const want = h.expectedFile('asha_devi_report.txt', date).toString('latin1').replace(/\r\n/g, '\n')
       .replace('\x0e', '♫').replace('\x14', '¶');
     assert.equal(printed, want);
-    const font = await page.evaluate(() => getComputedStyle(document.getElementById('print-page').contentDocument.querySelector('pre')).fontFamily);
+    // Styles are computed for a frame in the layout only (so says Firefox): shown a moment.
+    const font = await page.evaluate(() => {
+      const frame = document.getElementById('print-page');
+      frame.hidden = false;
+      const family = getComputedStyle(frame.contentDocument.querySelector('pre')).fontFamily;
+      frame.hidden = true;
+      return family;
+    });
     assert.match(font, /Numerology PC/);
     assert.ok(await screenHasFocus(page), 'the keyboard is back with the screen after printing');
   });

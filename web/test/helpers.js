@@ -69,6 +69,11 @@ function waitForPrompt(page, ready, what, timeoutMs = 15000) {
   return waitFor(page, ready, what, timeoutMs, { key: true });
 }
 
+// The screen's box in CSS pixels: where the rows begin, 80 cells wide, 25 rows high.
+const SCREEN_BOX = `const rows = document.getElementById('rows').getBoundingClientRect();
+  return { left: rows.left, top: rows.top, width: document.getElementById('probe').getBoundingClientRect().width,
+           height: rows.height };`;
+
 async function cell(page, col, row) {
   return page.evaluate((c, r) => window.numerology.cell(c, r), col, row);
 }
@@ -104,4 +109,4 @@ function expectedFile(name, date) {
   return Buffer.from(textOut.replace(/\n/g, '\r\n'), 'latin1');
 }
 
-module.exports = { openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir };
+module.exports = { SCREEN_BOX, openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir };

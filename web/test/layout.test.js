@@ -6,6 +6,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./helpers.js');
+const { engine } = require('../browser.js');
 
 const { text } = h;
 
@@ -78,9 +79,42 @@ test('the screen fits the window at every size and never covers the controls', {
   assert.deepEqual(session.errors, []);
 });
 
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The PC's standard 16-colour text palette, written out apart from the build's table.
+const PC_PALETTE = [
+  [0x00, 0x00, 0x00], [0x00, 0x00, 0xaa], [0x00, 0xaa, 0x00], [0x00, 0xaa, 0xaa],
+  [0xaa, 0x00, 0x00], [0xaa, 0x00, 0xaa], [0xaa, 0x55, 0x00], [0xaa, 0xaa, 0xaa],
+  [0x55, 0x55, 0x55], [0x55, 0x55, 0xff], [0x55, 0xff, 0x55], [0x55, 0xff, 0xff],
+  [0xff, 0x55, 0x55], [0xff, 0x55, 0xff], [0xff, 0xff, 0x55], [0xff, 0xff, 0xff],
+];
 
-test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000 }, async (t) => {
+test('the colour classes of the cells are the PC palette', { timeout: 60000 }, async (t) => {
+  const session = await h.openPage();
+  t.after(() => session.close());
+  const { page } = session;
+  await page.goto(session.server.url);
+  await page.waitForFunction(() => window.numerology && window.numerology.state === 'waiting', { timeout: 15000 });
+  const seen = await page.evaluate(() => {
+    const span = document.getElementById('rows').appendChild(document.createElement('span'));
+    const out = { f: [], g: [] };
+    for (let i = 0; i < 16; i++) {
+      span.className = 'f' + i + (i < 8 ? ' g' + i : '');
+      out.f.push(getComputedStyle(span).color);
+      if (i < 8) out.g.push(getComputedStyle(span).backgroundColor);
+    }
+    span.remove();
+    return out;
+  });
+  const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
+  assert.deepEqual(seen.f, PC_PALETTE.map(rgb), 'text colours by the low nibble');
+  assert.deepEqual(seen.g, PC_PALETTE.slice(0, 8).map(rgb), 'backgrounds by bits 4 to 6');
+});
+
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// Firefox over WebDriver BiDi emulates no phone (a touch screen, a coarse pointer)
+// and has no way to compose text as a phone's keyboard does.
+const phoneSkip = engine === 'firefox' && 'firefox over WebDriver BiDi emulates no phone and composes no text';
+
+test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000, skip: phoneSkip }, async (t) => {
   const session = await h.openPage(phone);
   t.after(() => session.close());
   const { page } = session;
@@ -104,7 +138,7 @@ test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000 }, asy
   assert.deepEqual(session.errors, []);
 });
 
-test('typing on a phone: text and composition events reach the program', { timeout: 90000 }, async (t) => {
+test('typing on a phone: text and composition events reach the program', { timeout: 90000, skip: phoneSkip }, async (t) => {
   const session = await h.openPage({ ...phone, width: 844, height: 390 });
   t.after(() => session.close());
   const { page } = session;

@@ -32,7 +32,7 @@ test('a name with a character the PC lacks is refused in the page', { timeout: 1
     await page.keyboard.press('Enter');
     const rows = await waitFor(page, (r) => text(r, 20, 12, 28) === REFUSAL, `the refusal of ${shown}`);
     assert.equal(text(rows, 25, 5, shown.length + 1), shown + ' ');
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await waitFor(page, (r) => text(r, 19, 3, 36) === PROMPT && text(r, 20, 12, 28).trim() === '',
                   'the name prompt again');
   }

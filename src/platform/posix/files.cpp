@@ -2,6 +2,7 @@
 // blocking, regular files with one name only, locked for the report and for each
 // log append with both kinds of lock other programs take: flock, and a POSIX record
 // lock (fcntl, lockf), which flock alone does not see.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file.h"
 
@@ -268,24 +271,130 @@ ReadResult read_file(const char* path, std::size_t limit) {
 PrivateCopy::~PrivateCopy() { remove(); }
 
 void PrivateCopy::remove() {
-    hold_ = -1;  // nothing is held open on Unix: the folder's mode keeps others out
     if (!path_.empty()) (void)::unlink(path_.c_str());
     if (!folder_.empty()) (void)::rmdir(folder_.c_str());
+    if (hold_ >= 0) ::close(static_cast<int>(hold_));
+    hold_ = -1;
     path_.clear();
     folder_.clear();
 }
 
-// mkdtemp makes the folder for this user alone (0700), and in a folder for
-// temporary files that is shared, the sticky bit keeps others from renaming it.
+namespace {
+
+constexpr std::string_view copy_prefix = "numerology-print-";
+constexpr std::size_t copy_name_length = copy_prefix.size() + 6;  // and mkdtemp's six characters
+
+// Why no one but this user may be trusted with `folder`: every folder from it up
+// to the root belongs to this user or to root, and one that others may write in
+// has the sticky bit, so that they cannot rename what is in it. Empty when so.
+// `real` is the folder with every link resolved, for the copy to be made in: a
+// link cannot be swapped for another once the folders it leads through are safe.
+std::string untrusted(const std::string& folder, std::string& real) {
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (!resolved) return folder + ": " + std::strerror(errno);
+    real = resolved;
+    std::free(resolved);
+    uid_t me = ::getuid();
+    std::string at = real;
+    for (;;) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0) return at + ": " + std::strerror(errno);
+        if (!S_ISDIR(st.st_mode)) return at + " is not a folder";
+        if (st.st_uid != me && st.st_uid != 0) return at + " belongs to another user";
+        if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+            return at + " lets other users rename what is in it";
+        if (at == "/") return "";
+        std::size_t slash = at.rfind('/');
+        at = slash == 0 ? "/" : at.substr(0, slash);
+    }
+}
+
+// The folders a copy may be made in, in order of choice, each with its reason
+// when it is refused.
+struct Place {
+    std::string asked;   // as named: $TMPDIR or /tmp
+    std::string real;    // resolved, when it can be used
+    std::string refusal;
+};
+std::vector<Place> places() {
+    std::vector<Place> list;
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp && *tmp && std::string_view(tmp) != "/tmp") list.push_back({tmp, "", ""});
+    list.push_back({"/tmp", "", ""});
+    for (Place& p : list) p.refusal = untrusted(p.asked, p.real);
+    return list;
+}
+
+bool stale_old_enough(const struct stat& st) {
+    // A folder without its copy may be one that another program has only just made.
+    return ::time(nullptr) - st.st_mtime > 60;
+}
+
+// One folder left by a program: removed when nothing holds its lock.
+void remove_if_stale(int parent, const char* name) {
+    struct stat st;
+    if (::fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return;
+    int dir = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return;
+    if (::flock(dir, LOCK_EX | LOCK_NB) != 0) {  // a program or its print command holds it
+        ::close(dir);
+        return;
+    }
+    int scan = ::dup(dir);
+    DIR* d = scan >= 0 ? ::fdopendir(scan) : nullptr;
+    bool empty = true;
+    if (d) {
+        while (struct dirent* e = ::readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+            empty = false;
+            struct stat f;
+            if (::fstatat(dir, e->d_name, &f, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(f.st_mode))
+                (void)::unlinkat(dir, e->d_name, 0);
+        }
+        ::closedir(d);
+    } else if (scan >= 0) {
+        ::close(scan);
+    }
+    if (!empty || stale_old_enough(st)) (void)::unlinkat(parent, name, AT_REMOVEDIR);
+    ::close(dir);
+}
+
+}  // namespace
+
+// mkdtemp makes the folder for this user alone (0700) in a folder where no one
+// else can rename it. The folder is locked before the copy is made in it, through
+// a descriptor that the print command inherits: a later program takes a folder
+// whose lock is free for one left behind.
 FileStatus PrivateCopy::make(const char* name, std::string_view data) {
     remove();
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/numerology-XXXXXX";
+    std::string refused;
+    const Place* use = nullptr;
+    std::vector<Place> list = places();
+    for (const Place& p : list) {
+        if (p.refusal.empty()) {
+            use = &p;
+            break;
+        }
+        if (!refused.empty()) refused += "; ";
+        refused += (&p == &list.front() && list.size() > 1 ? "TMPDIR " : "") + p.asked + " is refused: " + p.refusal;
+    }
+    if (!use) return {FileStatus::failed, refused};
+    notice_ = refused.empty() ? "" : refused + "; the copy is in " + use->asked;
+    std::string folder = use->real + (use->real == "/" ? "" : "/") + std::string(copy_prefix) + "XXXXXX";
     if (!::mkdtemp(folder.data())) return from_errno(errno);
     folder_ = folder;
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);  // inherited on purpose
+    if (dir < 0 || ::flock(dir, LOCK_EX) != 0) {
+        FileStatus st = from_errno(errno);
+        if (dir >= 0) ::close(dir);
+        remove();
+        return st;
+    }
+    hold_ = dir;
     std::string path = folder + "/" + name;
     int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    do fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         FileStatus st = from_errno(errno);
@@ -297,6 +406,29 @@ FileStatus PrivateCopy::make(const char* name, std::string_view data) {
     if (::close(fd) != 0 && errno != EINTR && st) st = from_errno(errno);
     if (!st) remove();
     return st;
+}
+
+void remove_stale_copies() {
+    for (const Place& p : places()) {
+        if (!p.refusal.empty()) continue;  // no copy of ours can be trusted there
+        int parent = ::open(p.real.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (parent < 0) continue;
+        int scan = ::dup(parent);
+        DIR* d = scan >= 0 ? ::fdopendir(scan) : nullptr;
+        if (!d) {
+            if (scan >= 0) ::close(scan);
+            ::close(parent);
+            continue;
+        }
+        std::vector<std::string> found;
+        while (struct dirent* e = ::readdir(d)) {
+            std::string_view n = e->d_name;
+            if (n.size() == copy_name_length && n.substr(0, copy_prefix.size()) == copy_prefix) found.emplace_back(n);
+        }
+        ::closedir(d);
+        for (const std::string& n : found) remove_if_stale(parent, n.c_str());
+        ::close(parent);
+    }
 }
 
 bool local_time(std::time_t t, std::tm& out) { return ::localtime_r(&t, &out) != nullptr; }

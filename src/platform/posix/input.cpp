@@ -71,13 +71,15 @@ void Terminal::read_input() {
     }
 }
 
-// Takes the decoded keys; Ctrl-Z stops the program as a job.
+// Takes the decoded keys; Ctrl-Z stops the program as a job. Keys past what the
+// queue keeps ring the bell.
 void Terminal::collect() {
     while (decoder.ready()) {
         int k = decoder.take();
         if (k == ctrl_z) suspend(true);
         else keyboard.push(k);
     }
+    if (keyboard.take_overflow()) renderer.ring();
 }
 
 // A sequence that has waited long enough for its next byte is complete as it is.

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cwchar>
+#include <string>
 
+#include "platform/cp437.h"
 #include "platform/posix/terminal.h"
 #include "platform/system.h"
 
@@ -41,6 +44,28 @@ bool collect_output(int fd, PrintResult& result) {
     }
 }
 
+// The command's output read as text of the user's locale (its character set,
+// whatever that is), as UTF-8; what makes no character there is U+FFFD.
+std::string locale_text(const std::string& bytes) {
+    (void)latin1_locale();  // sets the character set from the environment
+    std::string text;
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < bytes.size();) {
+        wchar_t wc = 0;
+        std::size_t n = std::mbrtowc(&wc, bytes.data() + at, bytes.size() - at, &state);
+        if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2)) {
+            state = std::mbstate_t{};
+            wc = 0xFFFD;
+            n = 1;
+        } else if (n == 0) {
+            n = 1;  // a zero byte
+        }
+        text += cp437::utf8(static_cast<char32_t>(wc));
+        at += n;
+    }
+    return text;
+}
+
 int exit_status(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -63,27 +88,35 @@ int stop_command(pid_t pid) {
     return exit_status(status);
 }
 
-// Starts the print command on `path`, without a shell, standard input from the
-// null device, its output and errors into a pipe whose reading end (not
+// Starts `print_command` on `path` with `attr`, without a shell, standard input
+// from the null device, its output and errors to `out_fd`; its process id, or -1.
+pid_t spawn_with(const std::string& print_command, const std::string& path, int out_fd,
+                 const posix_spawnattr_t& attr) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDERR_FILENO);
+    std::string command = print_command;
+    // A file name that starts with a dash must not read as an option.
+    std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
+    char* argv[] = {command.data(), file.data(), nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, command.c_str(), &actions, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// As spawn_with, its output and errors into a pipe whose reading end (not
 // blocking) comes back in `output`. False when it could not be started.
 bool start_printing(const std::string& print_command, const std::string& path, const posix_spawnattr_t& attr,
                     pid_t& pid, int& output) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return false;
     fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    std::string command = print_command;
-    // A file name that starts with a dash must not read as an option.
-    std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
-    char* argv[] = {command.data(), file.data(), nullptr};
-    int rc = posix_spawnp(&pid, command.c_str(), &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    pid = spawn_with(print_command, path, out[1], attr);
     ::close(out[1]);  // only the command holds the writing end, so its output ends when it does
-    if (rc != 0) {
+    if (pid < 0) {
         ::close(out[0]);
         return false;
     }
@@ -91,16 +124,11 @@ bool start_printing(const std::string& print_command, const std::string& path, c
     return true;
 }
 
-}  // namespace
-
-PrintResult Terminal::print(const std::string& path) {
-    PrintResult result;
-
-    // The command starts with plain signal handling, whatever ours are, in a
-    // session of its own: it has no controlling terminal, so it can neither read
-    // the keyboard nor change the terminal's modes (and be stopped for trying), and
-    // its process group is its own, so that stopping it reaches what it started.
-    posix_spawnattr_t attr;
+// The consultation's command starts with plain signal handling, whatever ours
+// are, in a session of its own: it has no controlling terminal, so it can neither
+// read the keyboard nor change the terminal's modes (and be stopped for trying),
+// and its process group is its own, so that stopping it reaches what it started.
+void consultation_attributes(posix_spawnattr_t& attr) {
     posix_spawnattr_init(&attr);
     sigset_t none, defaults;
     sigemptyset(&none);
@@ -108,7 +136,22 @@ PrintResult Terminal::print(const std::string& path) {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+}
 
+}  // namespace
+
+pid_t spawn_print(const std::string& print_command, const std::string& path, int out_fd) {
+    posix_spawnattr_t attr;
+    consultation_attributes(attr);
+    pid_t pid = spawn_with(print_command, path, out_fd, attr);
+    posix_spawnattr_destroy(&attr);
+    return pid;
+}
+
+PrintResult Terminal::print(const std::string& path) {
+    PrintResult result;
+    posix_spawnattr_t attr;
+    consultation_attributes(attr);
     pid_t pid = -1;
     signals::child = 0;
     int output = -1;
@@ -164,6 +207,7 @@ PrintResult Terminal::print(const std::string& path) {
     }
     print_flags.printing = false;
     ::close(output);
+    result.output = locale_text(result.output);
     return result;
 }
 
@@ -214,6 +258,7 @@ PrintResult print_plain(const std::string& command, const std::string& path) {
     }
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
+    result.output = posix::locale_text(result.output);
     return result;
 }
 

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,12 +79,27 @@ void Renderer::enter() {
 }
 
 void Renderer::leave() {
-    if (rows > 0) append_unpadded(out, tiparm(caps.cup, rows - 1, 0));
-    append_unpadded(out, caps.sgr0);
-    if (palette) append_unpadded(out, caps.op);
-    append_unpadded(out, caps.cnorm);
-    append_unpadded(out, caps.rmcup);
-    send();
+    std::string back;
+    if (rows > 0) append_unpadded(back, tiparm(caps.cup, rows - 1, 0));
+    append_unpadded(back, caps.sgr0);
+    if (palette) append_unpadded(back, caps.op);
+    append_unpadded(back, caps.cnorm);
+    append_unpadded(back, caps.rmcup);
+    out = back;
+    if (!send()) {
+        // The terminal took nothing for a while and the program is ending: what
+        // waits for it is dropped, so that these bytes are the next it reads.
+        // CAN first ends a sequence that was cut off half way.
+        tcflush(fd_, TCOFLUSH);
+        out = "\x18" + back;
+        std::size_t done = 0;
+        while (done < out.size()) {
+            ssize_t n = ::write(fd_, out.data() + done, out.size() - done);
+            if (n > 0) done += static_cast<std::size_t>(n);
+            else if (!(n < 0 && errno == EINTR)) break;
+        }
+        out.clear();
+    }
     forget();
 }
 
@@ -94,6 +110,12 @@ std::string Renderer::reset_bytes() const {
     append_unpadded(s, caps.op);
     append_unpadded(s, caps.rmcup);
     return s;
+}
+
+void Renderer::ring() {
+    if (!caps.bel) return;
+    append_unpadded(out, caps.bel);
+    send();
 }
 
 void Renderer::forget() {
@@ -115,7 +137,7 @@ void Renderer::set_output(int fd, bool (*wait_writable)(int fd)) {
 // On a descriptor that blocks, a write begins only once there is room, and takes a
 // piece at a time: a write that has written something returns when a signal comes,
 // while one that waits for room from the start is restarted and holds the signal off.
-void Renderer::send() {
+bool Renderer::send() {
     constexpr std::size_t piece = 4096;
     const char* p = out.data();
     std::size_t left = out.size();
@@ -141,6 +163,7 @@ void Renderer::send() {
     }
     out.clear();
     if (left > 0) forget();
+    return left == 0;
 }
 
 // ---- drawing -----------------------------------------------------------------

@@ -32,6 +32,8 @@ public:
     void leave();
     // Nothing the terminal shows or holds may be built on any more.
     void forget();
+    // The terminal's bell, where it has one.
+    void ring();
 
     // The bytes that undo our changes to the terminal, for the signal handlers,
     // which cannot ask terminfo.
@@ -72,7 +74,7 @@ private:
         const char *sgr = nullptr, *sgr0 = nullptr, *bold = nullptr, *blink = nullptr, *rev = nullptr,
                    *smul = nullptr, *smacs = nullptr, *rmacs = nullptr, *enacs = nullptr;
         const char *setaf = nullptr, *setab = nullptr, *op = nullptr;
-        const char *civis = nullptr, *cnorm = nullptr, *smcup = nullptr, *rmcup = nullptr;
+        const char *civis = nullptr, *cnorm = nullptr, *bel = nullptr, *smcup = nullptr, *rmcup = nullptr;
         const char *smir = nullptr, *rmir = nullptr, *ich1 = nullptr, *ech = nullptr, *el = nullptr;
         bool am = false, xenl = false, msgr = false, bce = false;
     };
@@ -101,7 +103,7 @@ private:
     void put_corner(int y, int x, const Cell& c, int part);
     void render();
     void show_too_small();
-    void send();
+    bool send();  // false: given up
 
     Caps caps;
     int palette = 0;  // colours used: 16, 8 or 0

@@ -90,6 +90,7 @@ void Renderer::plan_caps() {
     c.op = cap("op");
     c.civis = cap("civis");
     c.cnorm = cap("cnorm");
+    c.bel = cap("bel");
     c.smcup = cap("smcup");
     c.rmcup = cap("rmcup");
     c.smir = cap("smir");

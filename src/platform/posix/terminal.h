@@ -9,6 +9,7 @@
 // there is room (renderer.cpp).
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <csignal>
@@ -88,6 +89,13 @@ void child_defaults(sigset_t* set);
 void stop_self(bool raise_it);
 
 }  // namespace signals
+
+// ---- printing (printing.cpp) ---------------------------------------------------------
+
+// Starts the print command on `path`, without a shell, in a session of its own,
+// with standard input from the null device and its output and errors to
+// `out_fd`; its process id, or -1 when it cannot be run.
+pid_t spawn_print(const std::string& print_command, const std::string& path, int out_fd);
 
 // ---- the backend -----------------------------------------------------------------------
 

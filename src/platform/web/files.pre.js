@@ -13,6 +13,11 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var storage = (Module['page'] && Module['page'].files) || null;
   FS.mkdir(folder);
   FS.chdir(folder);
+  // The page's file system has one user, yet its folders are made open to all:
+  // they get the modes of a Unix system's, so that the private copy of a report
+  // to print is made in /tmp as there.
+  FS.chmod('/', 493 /* 0755 */);
+  FS.chmod('/tmp', 1023 /* 01777 */);
 
   // name -> {base: the first bytes of the local file that are stored, dirty,
   // whole: written other than by appending since the last save}

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/windows/wide.h"
@@ -341,6 +342,68 @@ FileStatus PrivateCopy::make(const char* name, std::string_view data) {
     }
     if (!st) remove();
     return st;
+}
+
+namespace {
+
+// A folder that PrivateCopy::make names: numerology-<process>-<tick>-<serial>.
+bool copy_folder_name(std::wstring_view n) {
+    constexpr std::wstring_view prefix = L"numerology-";
+    if (n.substr(0, prefix.size()) != prefix) return false;
+    int parts = 1;
+    bool digit = false;
+    for (wchar_t c : n.substr(prefix.size())) {
+        if (c >= L'0' && c <= L'9') {
+            digit = true;
+        } else if (c == L'-' && digit) {
+            ++parts;
+            digit = false;
+        } else {
+            return false;
+        }
+    }
+    return digit && parts == 3;
+}
+
+bool older_than_a_minute(const FILETIME& made) {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return ticks(now) > ticks(made) + 60ULL * 10000000ULL;
+}
+
+}  // namespace
+
+// A copy that a program or the printing still holds cannot be removed: its handle
+// does not share deletion. A folder without a copy may be one another program has
+// only just made.
+void remove_stale_copies() {
+    wchar_t tmp[MAX_PATH + 1];
+    DWORD n = GetTempPathW(MAX_PATH + 1, tmp);
+    if (n == 0 || n > MAX_PATH) return;
+    const std::wstring base(tmp, n);
+    WIN32_FIND_DATAW f;
+    HANDLE find = FindFirstFileW((base + L"numerology-*").c_str(), &f);
+    if (find == INVALID_HANDLE_VALUE) return;
+    std::vector<std::pair<std::wstring, FILETIME>> folders;
+    do {
+        bool folder = (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(f.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        if (folder && copy_folder_name(f.cFileName)) folders.emplace_back(base + f.cFileName, f.ftCreationTime);
+    } while (FindNextFileW(find, &f));
+    FindClose(find);
+    for (const auto& [folder, made] : folders) {
+        bool had_copy = false;
+        HANDLE in = FindFirstFileW((folder + L"\\*").c_str(), &f);
+        if (in != INVALID_HANDLE_VALUE) {
+            do {
+                if (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+                had_copy = true;
+                DeleteFileW((folder + L"\\" + f.cFileName).c_str());
+            } while (FindNextFileW(in, &f));
+            FindClose(in);
+        }
+        if (had_copy || older_than_a_minute(made)) RemoveDirectoryW(folder.c_str());
+    }
 }
 
 bool local_time(std::time_t t, std::tm& out) { return localtime_s(&out, &t) == 0; }

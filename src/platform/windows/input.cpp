@@ -120,6 +120,8 @@ void Session::read_events() {
         if (rec.EventType == KEY_EVENT && rec.Event.KeyEvent.bKeyDown) take_key(rec.Event.KeyEvent);
         else if (rec.EventType == WINDOW_BUFFER_SIZE_EVENT) update_size();
     }
+    // Keys past what the queue keeps: the system's beep, which does not wait.
+    if (keyboard_.take_overflow()) MessageBeep(0xFFFFFFFF);
 }
 
 int key_of_event(const KEY_EVENT_RECORD& k, wchar_t& high_surrogate) {

@@ -44,6 +44,19 @@ std::wstring quoted(const std::wstring& arg) {
     return q;
 }
 
+// A command's output as UTF-8 text: as it is when it is UTF-8 already, otherwise
+// read in the OEM code page, the one console programs write in.
+std::string output_text(const std::string& bytes) {
+    if (bytes.empty()) return bytes;
+    int n = static_cast<int>(bytes.size());
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), n, nullptr, 0) > 0) return bytes;
+    int w = MultiByteToWideChar(CP_OEMCP, 0, bytes.data(), n, nullptr, 0);
+    if (w <= 0) return std::string(bytes.size(), '?');
+    std::wstring wide(static_cast<std::size_t>(w), L'\0');
+    MultiByteToWideChar(CP_OEMCP, 0, bytes.data(), n, wide.data(), w);
+    return narrow(wide);
+}
+
 // Without a console to watch (the tests): the handles alone.
 bool wait_plain(const HANDLE* handles, DWORD count) {
     WaitForMultipleObjects(count, handles, FALSE, INFINITE);
@@ -242,7 +255,7 @@ PrintResult run_command(const std::wstring& command, const std::wstring& file, c
     result.started = true;
     watch(child, &out, wait, result);
     if (!result.cancelled) out.finish();
-    result.output = std::move(out.output);
+    result.output = output_text(out.output);
     return result;
 }
 

@@ -1,12 +1,14 @@
 // Build-time helper of the browser edition, run under node: writes the page's
-// colour sheet from the one PC palette and blink rate, and the list of code points
-// the page's font is cut down to (every code page 437 glyph and the few marks of
-// the page's own text). The page thus keeps no copy of either table.
+// colour sheet from the one PC palette and blink rate, the names of the
+// program's two files for the page's scripts, and the list of code points the
+// page's font is cut down to (every code page 437 glyph and the few marks of the
+// page's own text). The page thus keeps no copy of any of them.
 #include <cstdio>
 #include <set>
 
 #include "platform/cp437.h"
 #include "platform/palette.h"
+#include "report/files.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ bool write_css(const char* path) {
     return std::fclose(f) == 0;
 }
 
+// Loaded before the page's scripts, which name the files by these.
+bool write_names(const char* path) {
+    std::FILE* f = std::fopen(path, "w");
+    if (!f) return false;
+    std::fprintf(f, "// Made by the build from the program's own names of its files.\n"
+                    "window.numerologyNames = Object.freeze({ report: '%s', log: '%s' });\n",
+                 report::report_path, report::log_path);
+    return std::fclose(f) == 0;
+}
+
 bool write_unicodes(const char* path) {
     std::set<char32_t> cps(std::begin(page_marks), std::end(page_marks));
     for (int b = 0; b < 256; ++b) cps.insert(platform::cp437::to_unicode(static_cast<std::uint8_t>(b)));
@@ -40,11 +52,11 @@ bool write_unicodes(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: page_assets COLOURS.css UNICODES.txt\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: page_assets COLOURS.css NAMES.js UNICODES.txt\n");
         return 2;
     }
-    if (!write_css(argv[1]) || !write_unicodes(argv[2])) {
+    if (!write_css(argv[1]) || !write_names(argv[2]) || !write_unicodes(argv[3])) {
         std::perror("page_assets");
         return 1;
     }
