@@ -73,7 +73,7 @@ const std::vector<Keyed> pec_date_f3 = {
     {3, {
         {8, 12, "1. Things done properly and in order: that is the wish of the 3rd."},
         {8, 14, "2. Your promises are kept, and people come to count on them."},
-        {8, 16, "3. Good manners and a sense of fairness are said to win you friends."},
+        {8, 16, "3. Good manners and a fair mind are said to draw friends."},
     }},
     {12, {
         {8, 10, "1. The 12th makes you conscientious, with a liking for order."},
