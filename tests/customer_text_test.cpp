@@ -30,21 +30,6 @@ struct Point {
     std::vector<std::string> words;
 };
 
-std::vector<std::string> words_of(std::string_view text) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : std::string(text) + " ") {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '\'') {
-            w += static_cast<char>(std::tolower(u));
-        } else if (!w.empty()) {
-            out.push_back(w);
-            w.clear();
-        }
-    }
-    return out;
-}
-
 // A line that opens with "N." starts a point; the first line of a list does too.
 bool starts_point(std::string_view s) {
     s.remove_prefix(text_checks::leading_blanks(s));
@@ -68,7 +53,7 @@ struct Gather {
                 s = text_checks::wording(s);
             }
             first = false;
-            for (std::string& w : words_of(s)) points.back().words.push_back(std::move(w));
+            for (std::string& w : text_checks::words_of(s)) points.back().words.push_back(std::move(w));
         }
     }
 };

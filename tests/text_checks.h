@@ -29,6 +29,22 @@ using Point = std::vector<int>;
 constexpr int last_col = 76;
 
 // Indents and label gaps are blanks, so widths are counted in them.
+// The words of a text in lower case, apostrophes kept, for comparing wording.
+inline std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char c : std::string(text) + " ") {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '\'') {
+            w += static_cast<char>(std::tolower(u));
+        } else if (!w.empty()) {
+            out.push_back(w);
+            w.clear();
+        }
+    }
+    return out;
+}
+
 inline std::size_t leading_blanks(std::string_view s) {
     std::size_t n = 0;
     while (n < s.size() && s[n] == ' ') ++n;

@@ -14,6 +14,7 @@
 
 #include "readings/layout.h"
 #include "readings/texts.h"
+#include "text_checks.h"
 
 namespace {
 
@@ -83,28 +84,13 @@ std::vector<Point> every_point() {
     return points;
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : text + " ") {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '\'') {
-            w += static_cast<char>(std::tolower(u));
-        } else if (!w.empty()) {
-            out.push_back(w);
-            w.clear();
-        }
-    }
-    return out;
-}
-
 TEST(TextPhrases, NoRunOfEightWordsStandsInTwoPoints) {
     const std::vector<Point> points = every_point();
     ASSERT_GT(points.size(), 600u);  // every reading but the dates was gathered
     std::map<std::string, std::size_t> first;  // phrase -> the point it first stood in
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (points[i].text == readings::doctor_note) continue;  // meant to stand in every body block
-        std::vector<std::string> w = words(points[i].text);
+        std::vector<std::string> w = text_checks::words_of(points[i].text);
         for (std::size_t k = 0; k + 8 <= w.size(); ++k) {
             std::string phrase;
             for (std::size_t j = k; j < k + 8; ++j) phrase += (j > k ? " " : "") + w[j];
@@ -138,7 +124,7 @@ TEST(TextPhrases, ANameBlockSharesNoFiveWordsWithWhatItsReaderOpens) {
         add_page(points, readings::ldate_text[k].unlucky, "dates unlucky" + key);
     }
     auto runs = [](const std::string& text) {
-        std::vector<std::string> w = words(text), out;
+        std::vector<std::string> w = text_checks::words_of(text), out;
         for (std::size_t k = 0; k + 5 <= w.size(); ++k) {
             std::string phrase;
             for (std::size_t j = k; j < k + 5; ++j) phrase += (j > k ? " " : "") + w[j];
@@ -195,7 +181,7 @@ TEST(TextPhrases, ContinuationsJoinTheirPoint) {
     add_page(points, {{8, 3, "the next page"}}, "u");
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].text, "A first point that carries on here.");
-    EXPECT_EQ(words(points[0].text).size(), 7u);
+    EXPECT_EQ(text_checks::words_of(points[0].text).size(), 7u);
     EXPECT_EQ(points[1].text, "Another.");
     EXPECT_EQ(points[2].text, "the next page");
 }
