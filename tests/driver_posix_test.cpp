@@ -13,10 +13,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver_fixture.h"
+#include "file_size_limit.h"
 
 TEST_F(DriverTest, ReportNotWrittenCompletelyIsNeitherShownNorPrinted) {
     enum class Cause { held, folder, cut_short };
@@ -41,20 +43,11 @@ TEST_F(DriverTest, ReportNotWrittenCompletelyIsNeitherShownNorPrinted) {
         // "M", a key, "P", a key, no other customer.
         after_titles(std::string(asha) + "9\nM\n");
         term.type(" P\n N\n ", 30001);
-        struct sigaction ignore {}, old {};
-        rlimit keep{}, small{};
-        if (cause == Cause::cut_short) {
-            ignore.sa_handler = SIG_IGN;
-            sigaction(SIGXFSZ, &ignore, &old);
-            getrlimit(RLIMIT_FSIZE, &keep);
-            small = keep;
-            small.rlim_cur = 300;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        std::optional<FileSizeLimit> limit;
+        if (cause == Cause::cut_short) limit.emplace(300);
         consultation();
+        limit.reset();
         if (cause == Cause::cut_short) {
-            setrlimit(RLIMIT_FSIZE, &keep);
-            sigaction(SIGXFSZ, &old, nullptr);
             EXPECT_EQ(slurp("Data.txt").size(), 300u);
         }
         ASSERT_GE(delivery_bottom.size(), 2u);  // asked again after "M"
@@ -145,17 +138,10 @@ TEST_F(DriverTest, AFileProblemIsToldAtItsCustomersDeliveryAndNeverToTheNext) {
         delivered = delivered || asking;
     };
     after_titles(std::string(asha) + "9\nC\nY\n" + "RAM\nN\n12-12-2012\nN\n 9\nC\nN\n ");
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &old);
-    rlimit keep{}, small{};
-    getrlimit(RLIMIT_FSIZE, &keep);
-    small = keep;
-    small.rlim_cur = crlf(summary_part).size() + 20;  // the summary fits, the trailer does not
-    setrlimit(RLIMIT_FSIZE, &small);
-    consultation();
-    setrlimit(RLIMIT_FSIZE, &keep);
-    sigaction(SIGXFSZ, &old, nullptr);
+    {
+        FileSizeLimit limit(crlf(summary_part).size() + 20);  // the summary fits, the trailer does not
+        consultation();
+    }
     EXPECT_TRUE(any_row(delivery, "This customer's report could not be written completely"));
     EXPECT_TRUE(any_row(delivery, too_large));
     EXPECT_FALSE(any_row(later, "Cannot write")) << "told to the next customer";

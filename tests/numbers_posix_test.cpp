@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "numbers/numbers.h"
 #include "numbers_fixture.h"
 #include "platform/file.h"
@@ -34,19 +35,12 @@ TEST_F(NumbersTest, FullDiskKeepsTheLogWholeAndSaysSo) {
         std::string r = s.row_text(25);
         if (r[0] == 'C' && (told.empty() || told.back() != r)) told.push_back(r);
     };
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &old);
-    rlimit keep{}, small{};
-    getrlimit(RLIMIT_FSIZE, &keep);
-    small = keep;
-    small.rlim_cur = 60;
-    setrlimit(RLIMIT_FSIZE, &small);
-    name();
-    number();
-    fpp.close();
-    setrlimit(RLIMIT_FSIZE, &keep);
-    sigaction(SIGXFSZ, &old, nullptr);
+    {
+        FileSizeLimit limit(60);
+        name();
+        number();
+        fpp.close();
+    }
     EXPECT_EQ(slurp("numerology.txt"), "earlier entry\r\n");  // no half entry
     EXPECT_EQ(slurp("Data.txt").size(), 60u);
     ASSERT_EQ(told.size(), 2u);
