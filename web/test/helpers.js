@@ -81,6 +81,33 @@ async function fileBytes(page, name) {
   return bytes ? Buffer.from(bytes) : null;
 }
 
+// Downloads as the page offers them, read inside the page, so that no engine's
+// own download machinery (or folder) is needed: from the next document on, a
+// click on a link with a download name is recorded with the bytes behind it
+// instead of being saved. Call before the page is opened.
+async function catchDownloads(page) {
+  await page.evaluateOnNewDocument(() => {
+    const caught = [];
+    Object.defineProperty(window, 'caughtDownloads', { value: caught });
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.download || !this.href.startsWith('blob:')) return click.call(this);
+      const name = this.download;
+      caught.push(fetch(this.href).then((r) => r.arrayBuffer()).then((b) => ({ name, bytes: Array.from(new Uint8Array(b)) })));
+      return undefined;
+    };
+  });
+}
+
+// Clicks `selector` and gives the file that click offered: {name, bytes}.
+async function download(page, selector, timeoutMs = 10000) {
+  const before = await page.evaluate(() => window.caughtDownloads.length);
+  await page.click(selector);
+  await page.waitForFunction((n) => window.caughtDownloads.length > n, { timeout: timeoutMs }, before);
+  const got = await page.evaluate((n) => window.caughtDownloads[n], before);
+  return { name: got.name, bytes: Buffer.from(got.bytes) };
+}
+
 // The build's text settings, as the web build was configured.
 function settings() {
   const cache = fs.readFileSync(path.join(pageDir, '.cmake', 'CMakeCache.txt'), 'utf8');
@@ -104,4 +131,7 @@ function expectedFile(name, date) {
   return Buffer.from(textOut.replace(/\n/g, '\r\n'), 'latin1');
 }
 
-module.exports = { openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir };
+module.exports = {
+  openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir, catchDownloads,
+  download,
+};
