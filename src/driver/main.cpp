@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "desk/commands.h"
+#include "desk/system_io.h"
 #include "driver/driver.h"
 #include "driver/options.h"
 #include "platform/console.h"
@@ -25,7 +27,10 @@ int answer(const CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine cl = read_command_line(platform::arguments(argc, argv), platform::conventions());
+    std::vector<std::string> args = platform::arguments(argc, argv);
+    // A subcommand is the desk's; anything else is the consultation's to answer.
+    if (!args.empty() && desk::find_command(args[0])) return desk::run_command(args, *desk::system_io(settings::print_command));
+    CommandLine cl = read_command_line(args, platform::conventions());
     if (cl.action == CommandLine::Action::answer) return answer(cl);
     auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;

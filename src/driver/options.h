@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printable.h"
 #include "platform/system.h"
 
 struct CommandLine {
@@ -19,6 +20,4 @@ struct CommandLine {
 // spells help and names its keys and manual.
 CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system);
 
-// An argument as it may be shown on a terminal: control bytes, invisible and
-// direction-changing characters and broken UTF-8 written as \xHH, cut short when long.
-std::string printable(const std::string& arg);
+using platform::printable;

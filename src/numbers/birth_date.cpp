@@ -79,12 +79,11 @@ void number() {
         con::gotoxy(56, 3);
         con::read_date(dd, mm, yy);
         dd3 = dd;
-        if (dd < 1 || dd > 31 || mm < 1 || mm > 12 || yy <= 1900) {
+        if (!valid_date(dd, mm, yy)) {
             invalid_date();
             continue;
         }
-        birth = sumof(dd);
-        short month = sumof(mm), year = sumof(yy);
+        birth = birth_number(dd);
 
         con::textattr(0x8D);
         cprintxy(20, 12, "IF ANY CORRECTIONS IN YOUR DATE OF BIRTH (Y/N):");
@@ -95,7 +94,7 @@ void number() {
             continue;
         }
         con::textattr(15);
-        fate = sumof(static_cast<short>(birth + month + year));
+        fate = fate_number(dd, mm, yy);
         break;
     }
 

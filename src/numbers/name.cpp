@@ -43,20 +43,12 @@ void name() {
         std::memcpy(custname, line.data(), line.size());
         con::textattr(15);
 
-        // Walk the whole line as typed, so a zero byte is refused like any other control.
-        bool refused = false;
-        for (char c : line) {
-            int v = letval(static_cast<unsigned char>(c));
-            if (v == rejected) {
-                refused = true;
-                break;
-            }
-            total += v;
-        }
-        if (refused) {
+        NameCheck check = check_name_line(line);
+        total = check.total;
+        if (check.outcome == NameCheck::not_alphabet) {
             con::gotoxy(20, 12);
             con::textattr(0x8C);
-            con::cput(" PLEASE GIVE ALPHABETS ONLY ");
+            con::cput(alphabets_only);
             con::getkey();
             con::textattr(15);
             continue;
@@ -81,7 +73,7 @@ void name() {
         if (answer == 'Y' || answer == 'y') continue;
 
         con::textattr(15);
-        if (total == 0) continue;  // separators only, or nothing at all
+        if (check.outcome != NameCheck::accepted) continue;  // separators only, or nothing at all
         break;
     }
 

@@ -3,6 +3,8 @@
 // summary in birth_date.cpp, the letter values and relation lists in rules.cpp.
 #pragma once
 
+#include <string_view>
+
 #include "report/files.h"
 
 // Customer globals: set by name and birth-date entry, read by the summary, the
@@ -23,6 +25,32 @@ short sumof(short sum);
 inline constexpr int rejected = -1;
 // A letter's value 1 to 8, 0 for a separator, `rejected` for anything else.
 int letval(unsigned char c);
+
+// What name entry makes of a typed line. The walk stops at the first character
+// that is not a letter or a separator; a line of separators alone, or nothing,
+// holds no letter and is not a name.
+struct NameCheck {
+    enum Outcome {
+        accepted,
+        not_alphabet,  // a character that is neither a letter nor a separator
+        no_letters,    // nothing but separators, or nothing at all
+        too_long,      // more than the name field holds
+    };
+    Outcome outcome = accepted;
+    short total = 0;        // the compound name total when accepted
+    std::size_t at = 0;     // where a refused character stands
+};
+inline constexpr std::size_t name_field = sizeof custname - 1;  // characters a name may have
+NameCheck check_name_line(std::string_view line);
+// What name entry shows for a character it refuses.
+inline constexpr const char* alphabets_only = " PLEASE GIVE ALPHABETS ONLY ";
+
+// The date test of birth-date entry: no month lengths, any year after 1900.
+bool valid_date(int day, int month, int year);
+// Birth Number: the reduced day. Fate Number: the reduced day, month and year
+// added and reduced again.
+short birth_number(int day);
+short fate_number(int day, int month, int year);
 
 struct Relations {
     const char* friendly;

@@ -50,3 +50,36 @@ const Relations& relations(int birth_number) {
     if (birth_number < 1 || birth_number > 9) birth_number = 9;  // never outside the table
     return relation_table[birth_number - 1];
 }
+
+NameCheck check_name_line(std::string_view line) {
+    NameCheck c;
+    if (line.size() > name_field) {
+        c.outcome = NameCheck::too_long;
+        c.at = name_field;
+        return c;
+    }
+    // The whole line as typed, so a zero byte is refused like any other control.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        int v = letval(static_cast<unsigned char>(line[i]));
+        if (v == rejected) {
+            c.outcome = NameCheck::not_alphabet;
+            c.at = i;
+            c.total = 0;
+            return c;
+        }
+        c.total = static_cast<short>(c.total + v);
+    }
+    if (c.total == 0) c.outcome = NameCheck::no_letters;
+    return c;
+}
+
+bool valid_date(int day, int month, int year) {
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year > 1900;
+}
+
+short birth_number(int day) { return sumof(static_cast<short>(day)); }
+
+short fate_number(int day, int month, int year) {
+    return sumof(static_cast<short>(sumof(static_cast<short>(day)) + sumof(static_cast<short>(month)) +
+                                    sumof(static_cast<short>(year))));
+}

@@ -79,21 +79,27 @@ void StdInput::skip_blanks() {
     while (is_blank(peek())) ++pos_;
 }
 
-bool StdInput::read_number(int width, short& v) {
-    skip_blanks();
+namespace {
+
+// The number and date fields of scanf over a source of characters. `peek` may wait
+// for another line (blanks are skipped across lines); `ready` says whether a
+// character stands in the current line, so a number never waits for more.
+template <class Src>
+bool scan_number(Src& s, int width, short& v) {
+    s.skip_blanks();
     int used = 0;
     bool negative = false;
-    int c = peek();
+    int c = s.peek();
     if (c == '-' || c == '+') {
         negative = c == '-';
-        ++pos_;  // a sign is taken even when no digit follows, as scanf does
+        s.get();  // a sign is taken even when no digit follows, as scanf does
         ++used;
     }
     long value = 0;
     int digits = 0;
-    while (used < width && pos_ < buf_.size() && is_digit(peek())) {
-        if (value < 100000) value = value * 10 + (get() - '0');
-        else ++pos_;
+    while (used < width && s.ready() && is_digit(s.peek())) {
+        if (value < 100000) value = value * 10 + (s.get() - '0');
+        else s.get();
         ++used;
         ++digits;
     }
@@ -106,17 +112,59 @@ bool StdInput::read_number(int width, short& v) {
     return true;
 }
 
+template <class Src>
+int scan_date_fields(Src& s, short& d, short& m, short& y) {
+    if (!scan_number(s, 2, d)) return 0;
+    if (s.get() != '-') { s.unget(); return 1; }
+    if (!scan_number(s, 2, m)) return 1;
+    if (s.get() != '-') { s.unget(); return 2; }
+    if (!scan_number(s, 4, y)) return 2;
+    return 3;
+}
+
+struct TextSource {
+    std::string_view text;
+    std::size_t pos = 0;
+    bool ready() const { return pos < text.size(); }
+    int peek() const { return ready() ? static_cast<unsigned char>(text[pos]) : -1; }
+    int get() {
+        int c = peek();
+        ++pos;
+        return c;
+    }
+    void unget() { --pos; }
+    void skip_blanks() {
+        while (is_blank(peek())) ++pos;
+    }
+};
+
+}  // namespace
+
+// The console's standard input as a source: more lines come from the line editor.
+struct LineSource {
+    StdInput& in;
+    bool ready() const { return in.pos_ < in.buf_.size(); }
+    int peek() { return in.peek(); }
+    int get() { return in.get(); }
+    void unget() { in.unget(); }
+    void skip_blanks() { in.skip_blanks(); }
+};
+
+int scan_date(std::string_view text, short& d, short& m, short& y) {
+    TextSource src{text};
+    return scan_date_fields(src, d, m, y);
+}
+
 int StdInput::read_char() { return get(); }
 
-bool StdInput::read_int(short& v) { return read_number(INT_MAX, v); }
+bool StdInput::read_int(short& v) {
+    LineSource src{*this};
+    return scan_number(src, INT_MAX, v);
+}
 
 int StdInput::read_date(short& d, short& m, short& y) {
-    if (!read_number(2, d)) return 0;
-    if (get() != '-') { unget(); return 1; }
-    if (!read_number(2, m)) return 1;
-    if (get() != '-') { unget(); return 2; }
-    if (!read_number(4, y)) return 2;
-    return 3;
+    LineSource src{*this};
+    return scan_date_fields(src, d, m, y);
 }
 
 std::string StdInput::read_line(int max_len) {

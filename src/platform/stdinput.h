@@ -4,10 +4,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 class TextScreen;
+
+// scanf's "%2d-%2d-%4d" over a text that holds all there is (a line already
+// typed, an argument): the number of fields assigned, as read_date counts them.
+int scan_date(std::string_view text, short& d, short& m, short& y);
 
 class StdInput {
 public:
@@ -24,11 +29,11 @@ public:
     std::string pending() const { return buf_.substr(pos_); }
 
 private:
+    friend struct LineSource;
     int peek();
     int get();
     void unget() { --pos_; }
     void skip_blanks();
-    bool read_number(int width, short& v);
     void edit_line(int max_len);
 
     TextScreen& screen_;

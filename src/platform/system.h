@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -39,6 +40,16 @@ Conventions conventions();
 // console; write_text says whether the text went out.
 std::vector<std::string> arguments(int argc, char** argv);
 bool write_text(bool to_error, const std::string& utf8);
+
+// Bytes to standard output exactly as given, without a change of line ends; and
+// whether standard output is a terminal or console, where text is shown.
+bool write_bytes(std::string_view bytes);
+bool output_is_console();
+
+// The print command run on `path` without the console (an empty command: the
+// system's own way to the default printer), its output and errors collected.
+// Ctrl-C ends it and the program alike, as it would at a shell.
+PrintResult print_plain(const std::string& command, const std::string& path);
 
 // The lines a backend says on standard error when it cannot have the console,
 // in the system's word for it.

@@ -2,6 +2,7 @@
 // locale: UTF-8 as it comes; on a Latin-1 terminal each byte its letter, and the
 // answer turned back into Latin-1 for it.
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -48,5 +49,11 @@ bool write_text(bool to_error, const std::string& utf8) {
     }
     return std::fputs(text.c_str(), f) >= 0 && std::fflush(f) == 0;
 }
+
+bool write_bytes(std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+bool output_is_console() { return isatty(STDOUT_FILENO) == 1; }
 
 }  // namespace platform

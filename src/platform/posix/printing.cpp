@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "platform/posix/terminal.h"
+#include "platform/system.h"
 
 extern char** environ;
 
@@ -155,3 +156,37 @@ PrintResult Terminal::print(const std::string& path) {
 }
 
 }  // namespace platform::posix
+
+namespace platform {
+
+// At a shell: the command in our own process group, so that Ctrl-C reaches it and
+// the program together, as it would any pipeline.
+PrintResult print_plain(const std::string& command, const std::string& path) {
+    PrintResult result;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    std::string cmd = command;
+    std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
+    char* argv[] = {cmd.data(), file.data(), nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, cmd.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc == 0) {
+        result.started = true;
+        posix::collect_output(out[0], result);  // blocking: to the end of its output
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        result.status = posix::exit_status(status);
+    }
+    ::close(out[0]);
+    return result;
+}
+
+}  // namespace platform

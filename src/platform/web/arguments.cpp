@@ -15,4 +15,11 @@ bool write_text(bool to_error, const std::string& utf8) {
     return std::fputs(utf8.c_str(), f) >= 0 && std::fflush(f) == 0;
 }
 
+bool write_bytes(std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+// The page's console is the browser's log, never a terminal.
+bool output_is_console() { return false; }
+
 }  // namespace platform

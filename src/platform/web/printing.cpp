@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "platform/file.h"
+#include "platform/system.h"
 #include "platform/web/web.h"
 
 namespace platform::web {
@@ -41,3 +42,10 @@ PrintResult print(const std::string& path) {
 }
 
 }  // namespace platform::web
+
+namespace platform {
+
+// The page's print dialog, as the consultation's P has it.
+PrintResult print_plain(const std::string&, const std::string& path) { return web::print(path); }
+
+}  // namespace platform

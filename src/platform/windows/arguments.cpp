@@ -5,6 +5,9 @@
 
 #include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 
 #include "platform/system.h"
@@ -34,6 +37,21 @@ bool write_text(bool to_error, const std::string& utf8) {
         return w.empty() || WriteConsoleW(h, w.data(), static_cast<DWORD>(w.size()), &done, nullptr);
     }
     return std::fputs(utf8.c_str(), f) >= 0 && std::fflush(f) == 0;
+}
+
+bool write_bytes(std::string_view bytes) {
+    std::fflush(stdout);
+    int fd = _fileno(stdout);
+    int before = _setmode(fd, _O_BINARY);  // the bytes' own CR LF, not one more CR
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+    if (before != -1) _setmode(fd, before);
+    return ok;
+}
+
+bool output_is_console() {
+    HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return h && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/system.h"
 #include "platform/windows/wide.h"
 
 namespace platform::windows {
@@ -295,3 +296,11 @@ bool Session::print_wait(const HANDLE* handles, DWORD count) {
 }
 
 }  // namespace platform::windows
+
+namespace platform {
+
+PrintResult print_plain(const std::string& command, const std::string& path) {
+    return windows::print_file(command, path, {});
+}
+
+}  // namespace platform
