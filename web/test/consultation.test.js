@@ -98,7 +98,8 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(rows.length, 25);
     assert.equal(rows[10].trim(), 'NUMEROLOGY');
     assert.equal(rows[12].trim(), 'press a key or click to begin');
-    assert.equal(rows.filter((r) => r.trim() !== '').length, 2, rows.join('\n'));
+    assert.equal(rows[14].trim(), 'or D for the desk of past customers');
+    assert.equal(rows.filter((r) => r.trim() !== '').length, 3, rows.join('\n'));
     assert.deepEqual(await page.evaluate(() => ['get-report', 'get-log'].map((id) => document.getElementById(id).disabled)),
                      [true, true], 'no file yet, nothing to download');
     // The browser's own keys are left to it and do not begin.

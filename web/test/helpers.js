@@ -99,8 +99,13 @@ async function catchDownloads(page) {
   });
 }
 
-// Clicks `selector` and gives the file that click offered: {name, bytes}.
+// Clicks `selector` once it can be clicked (the page enables its buttons when
+// the screen stands still) and gives the file that click offered: {name, bytes}.
 async function download(page, selector, timeoutMs = 10000) {
+  await page.waitForFunction((sel) => {
+    const b = document.querySelector(sel);
+    return b && !b.disabled && !b.hidden;
+  }, { timeout: timeoutMs }, selector);
   const before = await page.evaluate(() => window.caughtDownloads.length);
   await page.click(selector);
   await page.waitForFunction((n) => window.caughtDownloads.length > n, { timeout: timeoutMs }, before);
