@@ -7,8 +7,10 @@
 // handler gets the arguments after the subcommand's name and an Io, and returns
 // the exit status: 0 found or done, 1 nothing found, 2 a usage error or trouble,
 // as grep has it. A handler writes its output through the Io and says what went
-// wrong in one line through fail() or usage(). Nothing here knows the system: the
-// program's Io writes to the real standard output and error, tests capture them.
+// wrong in one line through fail() or usage(). Its options are read by
+// parse_args (args.h); a text it makes goes out through deliver (output.h), which
+// takes -o FILE and --print. Nothing here knows the system: the program's Io
+// (system_io.h) writes to the real standard output and error, tests capture them.
 #pragma once
 
 #include <span>
@@ -29,10 +31,13 @@ public:
     virtual bool out(std::string_view bytes) = 0;
     // Standard output is a terminal or console, where text is shown, not stored.
     virtual bool out_is_terminal() const = 0;
+    // Text for a terminal on standard output, UTF-8, in the user's character set.
+    virtual bool show(std::string_view text) = 0;
     // Text for standard error, UTF-8.
     virtual void err(std::string_view text) = 0;
-    // Hands `bytes` to the print command as a private copy named `name`.
-    virtual platform::PrintResult print(const char* name, std::string_view bytes) = 0;
+    // Hands `bytes` to the print command as a private copy named `name`; when no
+    // copy can be made, `problem` says why and nothing is printed.
+    virtual platform::PrintResult print(const char* name, std::string_view bytes, std::string& problem) = 0;
     // "/?" asks for help as well as --help on this system.
     virtual bool slash_options() const { return false; }
 };

@@ -20,10 +20,14 @@ namespace {
 bool refuse_name(const NameCheck& c, std::string& refusal) {
     switch (c.outcome) {
     case NameCheck::accepted: return true;
-    case NameCheck::not_alphabet: refusal = "PLEASE GIVE ALPHABETS ONLY"; break;
-    case NameCheck::no_letters: refusal = "the name holds no letter"; break;
+    case NameCheck::not_alphabet: {
+        std::string_view words = alphabets_only;  // as the name screen shows it, less its margins
+        refusal = words.substr(1, words.size() - 2);
+        break;
+    }
+    case NameCheck::no_letters: refusal = "holds no letter"; break;
     case NameCheck::too_long:
-        refusal = "the name is longer than the " + std::to_string(name_field) + " characters of the name field";
+        refusal = "longer than the " + std::to_string(name_field) + " characters of the name field";
         break;
     }
     return false;

@@ -17,17 +17,17 @@ public:
 
     bool out(std::string_view bytes) override { return platform::write_bytes(bytes); }
     bool out_is_terminal() const override { return platform::output_is_console(); }
+    bool show(std::string_view text) override { return platform::write_text(false, std::string(text)); }
     void err(std::string_view text) override { platform::write_text(true, std::string(text)); }
     bool slash_options() const override { return platform::conventions().slash_options; }
 
-    platform::PrintResult print(const char* name, std::string_view bytes) override {
-        platform::PrintResult r;
+    platform::PrintResult print(const char* name, std::string_view bytes, std::string& problem) override {
         platform::FileStatus st = copy_.make(name, bytes);
         if (!st) {
-            r.output = st.message;
-            return r;
+            problem = st.message;
+            return {};
         }
-        r = platform::print_plain(print_command_, copy_.path());
+        platform::PrintResult r = platform::print_plain(print_command_, copy_.path());
         copy_.remove();
         return r;
     }

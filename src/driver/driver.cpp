@@ -14,11 +14,9 @@
 namespace {
 
 void trailer() {
-    fpp.write("\n\n\tContact: ");
-    fpp.printf("\n\n\tName   : %s", settings::contact_name);
-    fpp.printf("\n\tphone  : %s", settings::contact_phone);
-    fpp.printf("\n\te-Mail : %s\n", settings::contact_email);
-    fpp.write("\n\t\t\t\t* * *");
+    report::Facts f;
+    f.contact = {settings::contact_name, settings::contact_phone, settings::contact_email};
+    fpp.write(report::section(report::Section::trailer, f));
 }
 
 platform::PrivateCopy printed_copy;  // kept until the next printing or the end

@@ -40,19 +40,14 @@ void summary() {
     con::cputf("Fate Number   : %d ( also for marriage Matching )", dd1);
     con::gotoxy(15, 16);
 
-    fpp.printf("\n\n\tName Number         : %d", nn1);
-    fpp.printf("\n\n\tBirth Number        : %d", dd2);
-    fpp.printf("\n\n\tFate Number         : %d", dd1);
+    fpp.write(report::section(report::Section::numbers, number_facts(nn1, dd2, dd1)));
 
     const Relations& r = relations(dd2);
     con::cputf("%s%s", friendly_label, r.friendly);
-    fpp.printf("\n\n\t%s%s", friendly_label, r.friendly);
     con::gotoxy(15, 18);
     con::cputf("%s%s", neutral_label, r.neutral);
-    fpp.printf("\n\n\t%s%s", neutral_label, r.neutral);
     con::gotoxy(15, 20);
     con::cputf("%s%s", unfavourable_label, r.unfavourable);
-    fpp.printf("\n\n\t%s%s", unfavourable_label, r.unfavourable);
     show_problem(report::problem_line());  // a write that failed just now
 
     con::getkey();
@@ -100,7 +95,11 @@ void number() {
 
     customer_log.printf("\nDOB  : %d/%d/%d\n", dd, mm, yy);
     customer_log.printf("\t\t\t--------------\n");
-    fpp.printf("\n\tDOB  : %d/%d/%d\n", dd, mm, yy);
+    report::Facts date;
+    date.day = dd;
+    date.month = mm;
+    date.year = yy;
+    fpp.write(report::section(report::Section::birth_date, date));
     customer_log.commit();
 
     con::cursor(false);

@@ -80,10 +80,12 @@ void name() {
     std::string date = report::date_text(stamp);
     customer_log.printf("\nDATE : %s", date.c_str());
     customer_log.printf("NAME :");
-    fpp.printf("\n\t                     %c NUMEROLOGY %c          %s", 14, 20, date.c_str());
     for (char* p = custname; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     customer_log.printf(" %s", custname);
-    fpp.printf("\n\n\tNAME : %s", custname);
+    report::Facts facts;
+    facts.date_text = date;
+    facts.name = custname;
+    fpp.write(report::section(report::Section::heading, facts));
     nn1 = number;
     nn2 = total;
 }

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "report/content.h"
 #include "report/files.h"
 
 // Customer globals: set by name and birth-date entry, read by the summary, the
@@ -60,9 +61,13 @@ struct Relations {
 // Keyed by the Birth Number, 1 to 9.
 const Relations& relations(int birth_number);
 
-inline constexpr const char* friendly_label = "Friendly Number     : ";
-inline constexpr const char* neutral_label = "Nuteral Number      : ";
-inline constexpr const char* unfavourable_label = "Unfavourable Number : ";
+using report::friendly_label;
+using report::neutral_label;
+using report::unfavourable_label;
+
+// The report's facts of a customer's numbers: the numbers and the relations of
+// the Birth Number.
+report::Facts number_facts(int name_number, int birth_number, int fate_number);
 
 // Types a prompt out a character at a time with the speaker humming.
 void typeout(short col, short row, const char* text);

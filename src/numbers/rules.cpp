@@ -83,3 +83,15 @@ short fate_number(int day, int month, int year) {
     return sumof(static_cast<short>(sumof(static_cast<short>(day)) + sumof(static_cast<short>(month)) +
                                     sumof(static_cast<short>(year))));
 }
+
+report::Facts number_facts(int name_number, int birth_number, int fate_number) {
+    report::Facts f;
+    f.name_number = name_number;
+    f.birth_number = birth_number;
+    f.fate_number = fate_number;
+    const Relations& r = relations(birth_number);
+    f.friendly = r.friendly;
+    f.neutral = r.neutral;
+    f.unfavourable = r.unfavourable;
+    return f;
+}

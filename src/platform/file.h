@@ -77,8 +77,13 @@ public:
     // `cut` when it holds more. Files opened by open_report can be read so.
     ReadResult read_all(std::size_t limit) const;
 
+    // Reads at most `size` bytes from the current position on into `buf`; `got`
+    // is 0 at the end of the file. For files opened by open_reading.
+    FileStatus read_some(char* buf, std::size_t size, std::size_t& got);
+
 private:
     friend FileStatus open_report(const char* path, File& out);
+    friend FileStatus open_reading(const char* path, File& out);
     static constexpr std::intptr_t closed = -1;
     std::intptr_t handle_ = closed;  // the system's descriptor or handle
 };
@@ -142,6 +147,11 @@ private:
     std::string folder_, path_;
     std::intptr_t hold_ = -1;  // the system's handle that keeps it as it is, if any
 };
+
+// Opens the regular file `path` for reading a piece at a time, refused as
+// read_file refuses (a link, a FIFO or device, a folder). On failure `out` is
+// left closed.
+FileStatus open_reading(const char* path, File& out);
 
 // The local time of `t` broken down, in the time zone of the system's settings.
 // False when the system cannot convert it.

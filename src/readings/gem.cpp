@@ -13,53 +13,30 @@ struct Stones {
     int stone_attr;
     const char* metal;
     int metal_attr;
-    // What the report gets: the list, a second line where there is one, the metal.
-    const char* report_stone;
-    const char* report_stone2;
-    const char* report_metal;
 };
 
 const Stones by_number[9] = {
-    {" RUBY, YELLO SAPPHIRE, OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " RUBY, YELLO SAPPHIRE, OPAL. ", nullptr, " \n\t\t\t      Metal- GOLD. "},
-    {" PEARL, CAT'S EYE, TIGERSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM", 0x0F,
-     " PEARL, CAT'S EYE, TIGERSEYE. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM."},
-    {" YELLOW SAFFAIRE", nullptr, 0x8E, " Metal - GOLD ", 0x0E,
-     " YELLOW SAFFAIRE. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" BLUE SAPPHIRE(LIGHT), HERSONITE", nullptr, 0x8B, " Metal - GOLD ", 0x0E,
-     " BLUE SAPPHIRE(LIGHT), HERSONITE. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" DIAMOND ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
-     " DIAMOND. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
-    {" EMARALD ", nullptr, 0x8A, " Metal - SILVER ", 0x0F,
-     " EMARALD. ", nullptr, "\n\t\t\t      Metal- SILVER. "},
-    {" TIGER EYE, PEARL, CATSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
-     " TIGER EYE, PEARL, CATSEYE. ", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
-    {" BLUE(SAPPHIRE,PEARL), BLACK DIAMOND", nullptr, 0x89, " Metal - GOLD ", 0x0E,
-     " BLUE SAPPHIRE, BLUE PEARL, BLACK DIAMOND. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" CORAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " CORAL. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
+    {" RUBY, YELLO SAPPHIRE, OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E},
+    {" PEARL, CAT'S EYE, TIGERSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM", 0x0F},
+    {" YELLOW SAFFAIRE", nullptr, 0x8E, " Metal - GOLD ", 0x0E},
+    {" BLUE SAPPHIRE(LIGHT), HERSONITE", nullptr, 0x8B, " Metal - GOLD ", 0x0E},
+    {" DIAMOND ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F},
+    {" EMARALD ", nullptr, 0x8A, " Metal - SILVER ", 0x0F},
+    {" TIGER EYE, PEARL, CATSEYE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F},
+    {" BLUE(SAPPHIRE,PEARL), BLACK DIAMOND", nullptr, 0x89, " Metal - GOLD ", 0x0E},
+    {" CORAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E},
 };
 
 const Stones by_name[9] = {
-    {" SUN STONE", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " SUN STONE.", nullptr, "\n\t\t\t      Metal- GOLD."},
-    {" JADE(WHITE,GREEN),MOONSTONE,OPAL", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0E,
-     " JADE(WHITE, GREEN), MOONSTONE, OPAL.\n", nullptr, " \n\t\t\t      Metal - SILVER, PLATINUM. "},
-    {" AMYLTHIEST, TOPAZ ", nullptr, 0x84, " Metal - GOLD ", 0x0E,
-     " AMYLTHIEST, TOPAZ. ", nullptr, "\n\t\t\t      Metal- GOLD. "},
-    {" IOLITE, LAPIZLAZUDI, TARQUARSE,", " AQUAMARINE, BLACK-PEARL, OPAL", 0x88, " Metal - GOLD ", 0x0E,
-     " IOLITE, LAPIZLAZUDI, TARQUARSE,", "\n\t\t\t      AQUAMARINE, BLACK-PEARL, OPAL.",
-     "\n\t\t\t      Metal- GOLD. "},
-    {" ZIRCON, GREY OPAL", nullptr, 0x87, " Metal - SILVER, PLATINUM", 0x0F,
-     " ZIRCON, GREY OPAL.", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM."},
-    {"PEARL,PERIDOT,ONEXAQUAMARINE,", "ZADE, GREEN OPAL", 0x82, " Metal - SILVER ", 0x0F,
-     "PEARL, PERIDOT, ONEX AQUAMARINE, ", "\n\t\t\t       ZADE, GREEN OPAL.", "\n\t\t\t      Metal- SILVER. "},
-    {" WHITE ZADE, OPAL, MOON STONE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F,
-     " WHITE ZADE, OPAL, MOON STONE.", nullptr, "\n\t\t\t      Metal- SILVER, PLATINUM. "},
-    {" LAPIZ, GRAY OPAL, LABRADORITE,", "  AQUAMARINE", 0x87, " Metal - GOLD ", 0x0E,
-     " LAPIZ, GRAY OPAL, LABRADORITE,", "\n\t\t\t      AQUAMARINE.", "\n\t\t\t      Metal- GOLD. "},
-    {" CARNNET, CARNOLENE, RED OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E,
-     " CARNNET, CARNOLENE, RED OPAL.", nullptr, "\n\t\t\t      Metal- GOLD."},
+    {" SUN STONE", nullptr, 0x8C, " Metal - GOLD ", 0x0E},
+    {" JADE(WHITE,GREEN),MOONSTONE,OPAL", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0E},
+    {" AMYLTHIEST, TOPAZ ", nullptr, 0x84, " Metal - GOLD ", 0x0E},
+    {" IOLITE, LAPIZLAZUDI, TARQUARSE,", " AQUAMARINE, BLACK-PEARL, OPAL", 0x88, " Metal - GOLD ", 0x0E},
+    {" ZIRCON, GREY OPAL", nullptr, 0x87, " Metal - SILVER, PLATINUM", 0x0F},
+    {"PEARL,PERIDOT,ONEXAQUAMARINE,", "ZADE, GREEN OPAL", 0x82, " Metal - SILVER ", 0x0F},
+    {" WHITE ZADE, OPAL, MOON STONE ", nullptr, 0x8F, " Metal - SILVER, PLATINUM ", 0x0F},
+    {" LAPIZ, GRAY OPAL, LABRADORITE,", "  AQUAMARINE", 0x87, " Metal - GOLD ", 0x0E},
+    {" CARNNET, CARNOLENE, RED OPAL", nullptr, 0x8C, " Metal - GOLD ", 0x0E},
 };
 
 const Stones* row_of(const Stones (&table)[9], short key) {
@@ -71,8 +48,12 @@ void show(short col, short row, const char* text, int attr) {
     cprintxy(col, row, text);
 }
 
-void to_report(const char* text) {
-    if (state == 1 && text) fpp.write(text);
+void to_report(report::Section part, short no, short nn1) {
+    if (state != 1) return;
+    report::Facts f;
+    f.birth_number = no;
+    f.name_number = nn1;
+    fpp.write(report::section(part, f));
 }
 
 }  // namespace
@@ -94,28 +75,20 @@ void gem(short no, short nn1) {
     con::outf("FAVOURATE GEM FOR NAME(%d)", nn1);
     printxy(28, 14, "----------------------");
 
-    to_report("\n\n\tStone for Number    :");
     if (const Stones* s = row_of(by_number, no)) {
         show(27, 10, s->stone, s->stone_attr);
-        to_report(s->report_stone);
         show(27, 11, s->metal, s->metal_attr);
-        to_report(s->report_metal);
     }
-    to_report("\n\n\tStone for Name      :");
     if (const Stones* s = row_of(by_name, nn1)) {
         show(27, 15, s->stone, s->stone_attr);
-        to_report(s->report_stone);
-        if (s->stone2) {
-            show(27, 16, s->stone2, s->stone_attr);
-            to_report(s->report_stone2);
-        }
+        if (s->stone2) show(27, 16, s->stone2, s->stone_attr);
         show(27, 17, s->metal, s->metal_attr);
-        to_report(s->report_metal);
     }
+    to_report(report::Section::stones, no, nn1);
     show_problem(report::problem_line());
     con::getkey();
 
     con::textattr(0x0F);
-    to_report("\n\n");
+    to_report(report::Section::stones_end, no, nn1);
     state = 0;
 }

@@ -234,6 +234,27 @@ FileStatus append_entry(const char* path, std::string_view entry) {
     return status;
 }
 
+FileStatus open_reading(const char* path, File& out) {
+    (void)out.close();
+    FileStatus status;
+    int fd = open_regular(path, O_RDONLY, status);
+    if (fd >= 0) out.handle_ = fd;
+    return status;
+}
+
+FileStatus File::read_some(char* buf, std::size_t size, std::size_t& got) {
+    got = 0;
+    if (!is_open()) return from_errno(EBADF);
+    for (;;) {
+        ssize_t n = ::read(static_cast<int>(handle_), buf, size);
+        if (n >= 0) {
+            got = static_cast<std::size_t>(n);
+            return FileStatus::fine();
+        }
+        if (errno != EINTR) return from_errno(errno);
+    }
+}
+
 ReadResult read_file(const char* path, std::size_t limit) {
     FileStatus status;
     int fd = open_regular(path, O_RDONLY, status);

@@ -263,6 +263,28 @@ FileStatus append_entry(const char* path, std::string_view entry) {
     return status;
 }
 
+FileStatus open_reading(const char* path, File& out) {
+    (void)out.close();
+    FileStatus status;
+    HANDLE h = open_regular(path, GENERIC_READ, OPEN_EXISTING, status);
+    if (h != INVALID_HANDLE_VALUE) out.handle_ = reinterpret_cast<std::intptr_t>(h);
+    return status;
+}
+
+FileStatus File::read_some(char* buf, std::size_t size, std::size_t& got) {
+    got = 0;
+    if (!is_open()) return from_error(ERROR_INVALID_HANDLE);
+    DWORD n = 0;
+    DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (!ReadFile(as_handle(handle_), buf, want, &n, nullptr)) {
+        DWORD err = GetLastError();
+        if (err == ERROR_HANDLE_EOF || err == ERROR_BROKEN_PIPE) return FileStatus::fine();
+        return from_error(err);
+    }
+    got = n;
+    return FileStatus::fine();
+}
+
 ReadResult read_file(const char* path, std::size_t limit) {
     FileStatus status;
     HANDLE h = open_regular(path, GENERIC_READ, OPEN_EXISTING, status);

@@ -1,0 +1,83 @@
+#include "desk/output.h"
+
+#include "platform/cp437.h"
+#include "platform/file.h"
+#include "platform/printable.h"
+#include "settings.h"
+
+namespace desk {
+
+bool output_of(const Command& c, Io& io, const Args& args, Output& out, int& status) {
+    out.print = args.has(print_option.name);
+    if (args.has(output_option.name)) {
+        out.file = args.value(output_option.name);
+        if (out.file.empty()) {
+            status = usage(c, io, "option '-o' needs a file name");
+            return false;
+        }
+    }
+    if (out.print && !out.file.empty()) {
+        status = usage(c, io, "-o and --print do not go together");
+        return false;
+    }
+    return true;
+}
+
+std::string glyph_text(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (b == '\n' || b == '\t' || (b >= 0x20 && b < 0x7F)) text += static_cast<char>(b);
+        else text += platform::cp437::utf8(platform::cp437::to_unicode(b));
+    }
+    return text;
+}
+
+std::string write_file(const std::string& path, std::string_view bytes) {
+    platform::File file;
+    platform::FileStatus st = platform::open_report(path.c_str(), file);
+    if (st.kind == platform::FileStatus::in_use)
+        return path + " is in use by another consultation in this folder";
+    if (st) st = file.write_all(bytes);
+    platform::FileStatus closed = file.close();
+    if (st) st = closed;
+    if (!st) return "cannot write " + path + ": " + st.message;
+    return "";
+}
+
+namespace {
+
+int print(const Command& c, Io& io, std::string_view bytes, const char* what, const char* copy_name) {
+    std::string problem;
+    platform::PrintResult r = io.print(copy_name, bytes, problem);
+    if (!problem.empty())
+        return fail(c, io, std::string("the ") + what + " was not printed: no private copy could be made (" + problem + ")");
+    if (!r.output.empty()) io.err(glyph_text(r.output));
+    if (r.started && r.status == 0 && !r.cancelled) return done;
+    std::string why;
+    bool named = settings::print_command[0] != '\0';
+    std::string command = platform::printable(settings::print_command);
+    if (r.cancelled) why = "the printing was cancelled";
+    else if (!r.started && named) why = "cannot run \"" + command + "\"";
+    else if (!r.started) why = "the default printer cannot be reached";
+    else if (named) why = "\"" + command + "\" ended with status " + std::to_string(r.status);
+    else why = "the printing ended with status " + std::to_string(r.status);
+    return fail(c, io, std::string("the ") + what + " was not printed: " + why);
+}
+
+}  // namespace
+
+int deliver(const Command& c, Io& io, const Output& where, std::string_view bytes, const char* what,
+            const char* copy_name) {
+    if (where.print) return print(c, io, bytes, what, copy_name);
+    if (!where.file.empty()) {
+        std::string problem = write_file(where.file, bytes);
+        return problem.empty() ? done : fail(c, io, problem);
+    }
+    bool ok = io.out_is_terminal() ? io.show(glyph_text(bytes)) : io.out(bytes);
+    return ok ? done : fail(c, io, "cannot write to standard output");
+}
+
+}  // namespace desk
