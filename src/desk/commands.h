@@ -13,12 +13,13 @@
 // (system_io.h) writes to the real standard output and error, tests capture them.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/system.h"
 
 namespace desk {
 
@@ -40,6 +41,11 @@ public:
     virtual platform::PrintResult print(const char* name, std::string_view bytes, std::string& problem) = 0;
     // "/?" asks for help as well as --help on this system.
     virtual bool slash_options() const { return false; }
+    // How the system's own text files end a line.
+    virtual const char* line_end() const { return "\n"; }
+    // The console for the desk's screens, taken over until closed; null after a
+    // line on standard error when there is none to be had.
+    virtual std::unique_ptr<platform::System> console() { return nullptr; }
 };
 
 struct Command;

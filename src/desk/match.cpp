@@ -1,21 +1,47 @@
-// `numerology match`: not built yet.
+// `numerology match NAME1 DATE1 NAME2 DATE2`: two people's numbers side by side.
 #include "desk/commands.h"
+#include "desk/matching.h"
+#include "desk/operands.h"
+#include "desk/output.h"
 
 namespace desk {
 
 namespace {
 
-int run(const Command& self, const std::vector<std::string>&, Io& io) {
-    return fail(self, io, "not available in this build");
+const Option options[] = {output_option, print_option};
+
+int run(const Command& self, const std::vector<std::string>& args, Io& io) {
+    Args a;
+    Output where;
+    int status = done;
+    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
+    std::vector<Person> people;
+    if (!people_of(self, io, a.operands, 2, people, status)) return status;
+    return deliver_text(self, io, where, match_text(people[0].customer, people[1].customer), "matching",
+                        "Matching.txt");
 }
 
 }  // namespace
 
 const Command match_command_entry = {
     "match",
-    "NAME1 DATE1 NAME2 DATE2",
+    "[-o FILE | --print] NAME1 DATE1 NAME2 DATE2",
     "Two people's numbers side by side, for marriage matching",
-    "",
+    "Shows both people's Name, Birth and Fate Numbers side by side and, for Birth\n"
+    "with Birth, Fate with Fate and Name with Name, where each partner's number\n"
+    "stands in the other's friendly, neutral and unfavourable lists (the lists of\n"
+    "that person's Birth Number, as the summary shows them), each way. The words\n"
+    "are tradition's: no verdict on a marriage and no promise.\n"
+    "\n"
+    "Each NAME is a full name as name entry takes it (quoted, or as several words)\n"
+    "and each DATE a date of birth as DD-MM-YYYY.\n"
+    "\n"
+    "Options:\n"
+    "  -o FILE    write the matching to FILE instead of standard output\n"
+    "  --print    hand it to the print command\n"
+    "\n"
+    "Exit status: 0 when done, 2 for a refused name or date, a usage error, or a\n"
+    "file or printer that could not take it.\n",
     run,
 };
 

@@ -1,21 +1,53 @@
-// `numerology names`: not built yet.
+// `numerology names DATE SPELLING...`: spellings of a name tried against a date.
 #include "desk/commands.h"
+#include "desk/customer.h"
+#include "desk/matching.h"
+#include "desk/operands.h"
+#include "desk/output.h"
+#include "platform/printable.h"
 
 namespace desk {
 
 namespace {
 
-int run(const Command& self, const std::vector<std::string>&, Io& io) {
-    return fail(self, io, "not available in this build");
+const Option options[] = {output_option, print_option};
+
+int run(const Command& self, const std::vector<std::string>& args, Io& io) {
+    Args a;
+    Output where;
+    int status = done;
+    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
+    if (a.operands.empty() || !is_date(a.operands[0]))
+        return usage(self, io, "the date of birth comes first, then the spellings");
+    if (a.operands.size() < 2) return usage(self, io, "at least one spelling is needed after the date");
+    int day = 0, month = 0, year = 0;
+    std::string refusal;
+    if (!check_date(a.operands[0], day, month, year, refusal))
+        return fail(self, io, "'" + platform::printable(a.operands[0]) + "': " + refusal);
+    std::vector<std::string> spellings(a.operands.begin() + 1, a.operands.end());
+    return deliver_text(self, io, where, bench_text(day, month, year, try_spellings(day, month, year, spellings)),
+                        "name bench", "Names.txt");
 }
 
 }  // namespace
 
 const Command names_command_entry = {
     "names",
-    "DATE SPELLING...",
-    "The numbers of several spellings of a name",
-    "",
+    "[-o FILE | --print] DATE SPELLING...",
+    "Spellings of a name tried against a date of birth",
+    "For each SPELLING (one argument each; quote a spelling of several words) shows\n"
+    "the value of every letter, the compound total, the Name Number and where it\n"
+    "stands in the friendly, neutral and unfavourable lists of the Birth Number of\n"
+    "DATE (DD-MM-YYYY). Friendly spellings come first, then neutral and\n"
+    "unfavourable ones. A spelling that name entry would refuse is shown refused,\n"
+    "with the reason.\n"
+    "\n"
+    "Options:\n"
+    "  -o FILE    write the bench to FILE instead of standard output\n"
+    "  --print    hand it to the print command\n"
+    "\n"
+    "Exit status: 0 when done, 2 for a refused date, a usage error, or a file or\n"
+    "printer that could not take it.\n",
     run,
 };
 

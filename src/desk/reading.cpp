@@ -1,12 +1,26 @@
-// `numerology reading`: not built yet.
+// `numerology reading NAME DATE`: the full reading of one customer, to standard
+// output, a file or the printer.
 #include "desk/commands.h"
+#include "desk/customer.h"
+#include "desk/full_reading.h"
+#include "desk/operands.h"
+#include "desk/output.h"
 
 namespace desk {
 
 namespace {
 
-int run(const Command& self, const std::vector<std::string>&, Io& io) {
-    return fail(self, io, "not available in this build");
+const Option options[] = {output_option, print_option};
+
+int run(const Command& self, const std::vector<std::string>& args, Io& io) {
+    Args a;
+    Output where;
+    int status = done;
+    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
+    std::vector<Person> people;
+    if (!people_of(self, io, a.operands, 1, people, status)) return status;
+    std::string text = full_reading(people[0].customer);
+    return deliver_text(self, io, where, text, "reading", "Reading.txt");
 }
 
 }  // namespace
@@ -15,7 +29,21 @@ const Command reading_command_entry = {
     "reading",
     "[-o FILE | --print] NAME DATE",
     "The full reading of one customer to take home",
-    "",
+    "Writes the whole reading of one customer: the numbers and relations of the\n"
+    "summary, then the eight readings in the menu's order, each under its own\n"
+    "heading and on a page of its own, the stones and metals last, and the contact\n"
+    "lines. Plain text of 80 columns that prints on any printer. The customer need\n"
+    "not be in the log: the reading follows from the name and the date alone.\n"
+    "\n"
+    "NAME is the full name as name entry takes it (quoted, or as several words);\n"
+    "DATE is the date of birth as DD-MM-YYYY.\n"
+    "\n"
+    "Options:\n"
+    "  -o FILE    write the reading to FILE instead of standard output\n"
+    "  --print    hand the reading to the print command, as P prints the report\n"
+    "\n"
+    "Exit status: 0 when the reading was written, 2 for a refused name or date, a\n"
+    "usage error, or a file or printer that could not take it.\n",
     run,
 };
 

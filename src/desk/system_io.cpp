@@ -20,6 +20,8 @@ public:
     bool show(std::string_view text) override { return platform::write_text(false, std::string(text)); }
     void err(std::string_view text) override { platform::write_text(true, std::string(text)); }
     bool slash_options() const override { return platform::conventions().slash_options; }
+    const char* line_end() const override { return platform::conventions().line_end; }
+    std::unique_ptr<platform::System> console() override { return platform::open_system(print_command_); }
 
     platform::PrintResult print(const char* name, std::string_view bytes, std::string& problem) override {
         platform::FileStatus st = copy_.make(name, bytes);

@@ -31,6 +31,7 @@ struct Conventions {
     const char* end_keys = "Ctrl-D";  // beside Ctrl-C, what ends the program on an empty line
     const char* manual = "man numerology (numerology(1))";  // where the manual is
     const char* console = "terminal";  // what the program runs in
+    const char* line_end = "\n";       // how the system's own text files end a line
 };
 Conventions conventions();
 

@@ -296,7 +296,7 @@ namespace platform {
 
 // "/?" asks for help, as with the system's own commands.
 Conventions conventions() {
-    return {true, "Ctrl-D or Ctrl-Z", "README.txt, beside numerology.exe", "console window"};
+    return {true, "Ctrl-D or Ctrl-Z", "README.txt, beside numerology.exe", "console window", "\r\n"};
 }
 
 std::unique_ptr<System> open_system(const std::string& print_command) {
