@@ -73,8 +73,14 @@ private:
 
 }  // namespace
 
-// Nobody types options to a web page; they follow the Unix spelling.
-Conventions conventions() { return {}; }
+// Nobody types options to a web page; they follow the Unix spelling. A text the
+// page hands over (the desk's full reading) may be opened on any system: CR LF,
+// which every system's editors read, as in Data.txt.
+Conventions conventions() {
+    Conventions c;
+    c.line_end = "\r\n";
+    return c;
+}
 
 std::unique_ptr<System> open_system(const std::string&) {
     if (!page_attached()) {
