@@ -23,7 +23,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
     int day = 0, month = 0, year = 0;
     std::string refusal;
     if (!check_date(a.operands[0], day, month, year, refusal))
-        return fail(self, io, "'" + platform::printable(a.operands[0]) + "': " + refusal);
+        return usage(self, io, "the date '" + platform::printable(a.operands[0]) + "': " + refusal);
     std::vector<std::string> spellings(a.operands.begin() + 1, a.operands.end());
     return deliver_text(self, io, where, bench_text(day, month, year, try_spellings(day, month, year, spellings)),
                         "name bench", "Names.txt");

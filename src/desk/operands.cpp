@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "desk/args.h"
 #include "platform/printable.h"
 
 namespace desk {
@@ -38,12 +39,7 @@ bool people_of(const Command& c, Io& io, const std::vector<std::string>& operand
     out.clear();
     for (const auto& [typed, date] : pairs) {
         Person p{typed, {}};
-        std::string refusal;
-        bool named = check_name(typed, refusal);
-        if (!named || !make_customer(typed, date, p.customer, refusal)) {
-            status = fail(c, io, "'" + platform::printable(named ? date : typed) + "': " + refusal);
-            return false;
-        }
+        if (!customer_of(c, io, typed, date, p.customer, status)) return false;
         out.push_back(std::move(p));
     }
     return true;

@@ -58,19 +58,24 @@ void not_available() {
     con::getkey();
 }
 
-// Hands the report to the print command and shows what it said; a failure is told
-// in one line, and the operator reads it before the screen changes. The command
-// gets a private copy of the bytes written for this customer: the file in the
-// folder can be renamed, replaced or written over at any moment, the copy cannot.
+// Hands the report to the print command; a report not whole is not handed over.
 void print_report() {
     if (!fpp.complete()) {
         not_available();
         return;
     }
-    platform::FileStatus copied = printed_copy.make(report::report_path, fpp.bytes());
+    print_bytes(report::report_path, fpp.bytes(), "report");
+}
+
+}  // namespace
+
+// The command gets a private copy of the bytes: the file in the folder can be
+// renamed, replaced or written over at any moment, the copy cannot.
+void print_bytes(const char* name, std::string_view bytes, const char* what) {
+    platform::FileStatus copied = printed_copy.make(name, bytes);
     if (!copied) {
         con::textattr(0x0C);
-        con::cputf("\nThe report was not printed: no private copy could be made (%s).", copied.message.c_str());
+        con::cputf("\nThe %s was not printed: no private copy could be made (%s).", what, copied.message.c_str());
         con::textattr(15);
         con::getkey();
         return;
@@ -86,18 +91,20 @@ void print_report() {
         if (r.cancelled)
             con::cputf("\nThe printing was cancelled.");
         else if (!r.started && named)
-            con::cputf("\nThe report was not printed: cannot run \"%s\".", settings::print_command);
+            con::cputf("\nThe %s was not printed: cannot run \"%s\".", what, settings::print_command);
         else if (!r.started)
-            con::cputf("\nThe report was not printed: the default printer cannot be reached.");
+            con::cputf("\nThe %s was not printed: the default printer cannot be reached.", what);
         else if (named)
-            con::cputf("\nThe report was not printed: \"%s\" ended with status %d.", settings::print_command,
+            con::cputf("\nThe %s was not printed: \"%s\" ended with status %d.", what, settings::print_command,
                        r.status);
         else
-            con::cputf("\nThe report was not printed: the printing ended with status %d.", r.status);
+            con::cputf("\nThe %s was not printed: the printing ended with status %d.", what, r.status);
         con::textattr(15);
     }
     if (failed || !r.output.empty()) con::getkey();
 }
+
+namespace {
 
 void deliver() {
     for (;;) {

@@ -10,5 +10,10 @@ void consultation();
 // screenful at a time.
 void page_text(std::string_view bytes);
 
+// Hands `bytes` to the print command as a private copy named `name` and shows on
+// the screen what the command said; a failure is told in one line about the
+// `what` ("report") and the operator reads it before the screen changes.
+void print_bytes(const char* name, std::string_view bytes, const char* what);
+
 // What the program does when it has to stop early: keep what was accepted.
 void close_files();
