@@ -4,6 +4,7 @@
 // customer leaves the screen.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "desk/full_reading.h"
@@ -21,7 +22,7 @@ TEST(DeskOffers, TheReprintAndTheFullReadingOfTheCustomerOnTheScreen) {
     con::install(h);
     const desk::Entry e{"Sun Jan 03 17:02:11 2027", "ASHA DEVI", 5, 3, 1980};
     const desk::Customer c{"ASHA DEVI", 5, 3, 1980, 8, 26, 5, 8};
-    desk::offer_customer(e, c, "\r\n");
+    auto offered = std::make_unique<desk::CustomerOffer>(&e, c, "\r\n");
 
     EXPECT_EQ(h.on_offer(Offer::reprint).name, "Data ASHA DEVI.txt");
     EXPECT_EQ(h.on_offer(Offer::reprint).bytes, desk::reprint(e, true));
@@ -41,7 +42,7 @@ TEST(DeskOffers, TheReprintAndTheFullReadingOfTheCustomerOnTheScreen) {
     }
     EXPECT_EQ(lf, desk::full_reading(c));
 
-    desk::withdraw_customer();
+    offered.reset();
     EXPECT_TRUE(h.on_offer(Offer::reprint).name.empty() && h.on_offer(Offer::reprint).bytes.empty());
     EXPECT_TRUE(h.on_offer(Offer::reading).bytes.empty());
 }

@@ -9,8 +9,8 @@ namespace desk {
 std::string reprint_file_name(std::string_view name) { return "Data " + capitals(name) + ".txt"; }
 std::string reading_file_name(std::string_view name) { return "Reading " + capitals(name) + ".txt"; }
 
-void offer_customer(const Entry& e, const Customer& c, std::string_view line_end) {
-    con::offer(platform::Offer::reprint, reprint_file_name(c.name), reprint(e, true));
+CustomerOffer::CustomerOffer(const Entry* e, const Customer& c, std::string_view line_end) {
+    con::offer(platform::Offer::reprint, reprint_file_name(c.name), e ? reprint(*e, true) : "");
     std::string text;
     for (char ch : full_reading(c)) {
         if (ch == '\n') text += line_end;
@@ -19,7 +19,7 @@ void offer_customer(const Entry& e, const Customer& c, std::string_view line_end
     con::offer(platform::Offer::reading, reading_file_name(c.name), text);
 }
 
-void withdraw_customer() {
+CustomerOffer::~CustomerOffer() {
     con::offer(platform::Offer::reprint, "", "");
     con::offer(platform::Offer::reading, "", "");
 }

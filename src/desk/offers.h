@@ -17,10 +17,15 @@ namespace desk {
 std::string reprint_file_name(std::string_view name);
 std::string reading_file_name(std::string_view name);
 
-// Offers the report of the consultation of `e` (the stones reading chosen) and the
-// full reading of `c`, its lines ended in `line_end`, until the next offer.
-void offer_customer(const Entry& e, const Customer& c, std::string_view line_end);
-// Nobody is on the screen any more.
-void withdraw_customer();
+// While it lives, offers the report of the consultation of `e` (the stones
+// reading chosen; none without a consultation) and the full reading of `c`, its
+// lines ended in `line_end`; withdraws them when it goes.
+class CustomerOffer {
+public:
+    CustomerOffer(const Entry* e, const Customer& c, std::string_view line_end);
+    ~CustomerOffer();
+    CustomerOffer(const CustomerOffer&) = delete;
+    CustomerOffer& operator=(const CustomerOffer&) = delete;
+};
 
 }  // namespace desk

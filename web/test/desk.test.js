@@ -21,6 +21,48 @@ const button = (page, id) => page.evaluate((i) => {
   return { name: b.textContent.trim(), disabled: b.disabled, shown: !b.hidden && b.offsetParent !== null, described };
 }, id);
 const heard = (page) => page.evaluate(() => document.getElementById('reader').textContent);
+const deskMenu = (r) => r.some((l) => l.includes(' THE DESK ')) && r.some((l) => l.includes('Enter your choice :'));
+// The log as the browser keeps it for the page.
+const storedLog = async (page) => {
+  const bytes = await page.evaluate(async () => {
+    const b = await window.numerologyFiles.read('numerology.txt');
+    return b ? Array.from(b) : null;
+  });
+  return bytes ? Buffer.from(bytes) : null;
+};
+
+// The readings of a full reading, in the menu's order.
+const HEADINGS = ['General characteristics', 'Body, disease and food', 'Marriage life', 'Birth-date characteristics',
+                  'Name characteristics', 'Lucky and unlucky dates', 'Lucky and unlucky colours', 'Stones and metals'];
+
+// The print view as the print style sheet lays it out: its sections, headings
+// and paragraphs, and whether the sheet starts each reading on a new page and
+// leaves out everything else of the page. Read from the sheet's rules, which
+// every engine gives alike.
+const printView = (page) => page.evaluate(() => {
+  const view = document.getElementById('print-view');
+  const printRules = [...document.styleSheets].flatMap((sheet) => {
+    try { return [...sheet.cssRules]; } catch (e) { return []; }
+  }).filter((r) => r.media && [...r.media].includes('print')).flatMap((r) => [...r.cssRules]);
+  const rule = (selector) => printRules.find((r) => r.selectorText === selector);
+  const breakRule = rule('#print-view section + section');
+  const hideRule = rule('body.reading > :not(#print-view)');
+  return {
+    sections: view.querySelectorAll('section').length,
+    headings: [...view.querySelectorAll('section h2')].map((e) => e.textContent),
+    paragraphs: [...view.querySelectorAll('section p')].map((e) => e.textContent),
+    breaks: document.body.classList.contains('reading') && !!breakRule && breakRule.style.breakBefore === 'page' &&
+            !!hideRule && hideRule.style.display === 'none',
+  };
+});
+
+// A person asked for at the desk: name, then date of birth.
+async function askPerson(page, name, date) {
+  await waitForPrompt(page, (r) => r.some((l) => l.includes('FULL NAME WITH INITIAL')), 'the name prompt');
+  await press(page, [name, 'Enter']);
+  await waitForPrompt(page, (r) => r.some((l) => l.includes('DATE OF BIRTH (DD-MM-YYYY)  : ')), 'the date prompt');
+  await press(page, [date, 'Enter']);
+}
 
 // One customer from the name prompt to the next-customer question, the stones
 // opened (so the report holds them); Data.txt as the page offers it at the
@@ -100,6 +142,127 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
     await walk.waitState(page, 'ended');
     await page.evaluate(() => window.numerology.stored());
     assert.deepEqual(await button(page, 'desk'), { name: 'Desk', disabled: false, shown: true, described: [] });
+  });
+
+  const logBefore = { local: null, stored: null };
+  await step('the desk opens from the end line in the same screen, and is read out', async () => {
+    logBefore.local = await h.fileBytes(page, 'numerology.txt');
+    logBefore.stored = await storedLog(page);
+    assert.deepEqual(logBefore.stored, logBefore.local);
+    await page.click('#desk');
+    await waitForPrompt(page, deskMenu, 'the desk menu');
+    assert.deepEqual(await page.evaluate(() => [window.numerology.state, window.numerology.mode, window.numerology.width]),
+                     ['running', 'desk', 80]);
+    assert.equal((await button(page, 'desk')).disabled, true, 'the desk is open already');
+    assert.equal(await page.evaluate(() => document.getElementById('screen').getAttribute('aria-label')), 'Desk screen');
+    for (const id of ['get-reprint', 'get-reading']) {
+      const b = await button(page, id);
+      assert.ok(b.shown && b.disabled, `${id}: shown, and nothing offered before a customer is chosen`);
+    }
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('Find a customer'), { timeout: 5000 });
+    assert.ok(!/[═║╔╗╚╝]/.test(await heard(page)), 'frame glyphs are not read out');
+  });
+
+  let listed;
+  await step('find lists both customers from the page\'s own log', async () => {
+    await press(page, ['1', 'Enter']);
+    await waitForPrompt(page, (r) => r.some((l) => l.includes('NAME OR DATE OF BIRTH : ')), 'the find prompt');
+    await press(page, ['a', 'Enter']);
+    listed = await waitForPrompt(page, (r) => r.some((l) => l.includes('NUMBER TO CHOOSE')), 'the list found');
+    assert.match(listed[0], / FOUND 2 /);
+    const asha = listed.findIndex((l) => /ASHA DEVI +5-03-1980|ASHA DEVI +05-03-1980/.test(l));
+    const ravi = listed.findIndex((l) => /RAVI KUMAR +12-11-1975/.test(l));
+    assert.ok(asha > 0 && ravi > 0, listed.join('\n'));
+    assert.ok(ravi < asha, 'the latest first');
+    await page.waitForFunction(() => document.getElementById('reader').textContent.includes('RAVI KUMAR'), { timeout: 5000 });
+  });
+
+  await step('the reprint downloads named with the customer, byte for byte their Data.txt', async () => {
+    const number = listed.find((l) => l.includes('ASHA DEVI')).match(/^\S*\s+([0-9]+)\./)[1];
+    await press(page, [number, 'Enter']);
+    await waitForPrompt(page, (r) => r.some((l) => l.includes("Mr/Mrs 'ASHA DEVI'")), 'the customer');
+    const reprint = await h.download(page, '#get-reprint');
+    assert.equal(reprint.name, 'Data ASHA DEVI.txt');
+    assert.deepEqual(reprint.bytes, reports.asha.bytes);
+    // The new buttons follow the others in the Tab order, by their names.
+    await page.focus('#keys');
+    const order = [];
+    for (let i = 0; i < 4; i++) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.textContent.trim()));
+    }
+    assert.deepEqual(order, ['Download report', 'Download customer log', 'Download reprint', 'Download full reading']);
+    await page.focus('#keys');
+  });
+
+  let reading;
+  await step('the full reading downloads, and its print view holds every reading\'s heading and points', async () => {
+    reading = await h.download(page, '#get-reading');
+    assert.equal(reading.name, 'Reading ASHA DEVI.txt');
+    const textOut = reading.bytes.toString('latin1');
+    assert.ok(!/[^\r]\n/.test(textOut), 'CR LF line ends');
+    const view = await printView(page);
+    assert.deepEqual(view.headings, HEADINGS);
+    assert.equal(view.sections, 1 + HEADINGS.length, 'the numbers, then a page for each reading');
+    assert.ok(view.breaks, 'each reading starts a new sheet, and the page\'s controls are not printed');
+    // Every point of the text is a paragraph of the print view, as it stands.
+    const points = textOut.split('\f').slice(1).flatMap((pageText) => pageText.split(/\r\n(?:\r\n)+/))
+      .map((p) => p.replace(/\r\n/g, '\n').replace(/\s+$/, '')).filter((p) => /^ +[0-9]+\. /.test(p));
+    assert.ok(points.length > HEADINGS.length, `points: ${points.length}`);
+    for (const p of points) assert.ok(view.paragraphs.includes(p), `the point "${p}" is in the print view`);
+    // Printed from the desk: the same view, and the text printed is the reading's.
+    await press(page, ['2', 'Enter']);
+    await waitFor(page, (r) => r.some((l) => l.includes('General characteristics')), 'the full reading in the pager');
+    for (let i = 0; i < 30; i++) {
+      const r = await h.screen(page);
+      if (r.some((l) => l.includes('to print it'))) break;
+      await press(page, [' ']);
+      await h.sleep(100);
+    }
+    await waitForPrompt(page, (r) => r.some((l) => l.includes('to print it')), 'the end of the full reading');
+    await press(page, ['P']);
+    await page.waitForFunction(() => window.numerology.printed !== null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.numerology.printed), textOut.replace(/\r\n/g, '\n'));
+    assert.deepEqual((await printView(page)).headings, HEADINGS, 'the print view holds the reading after printing');
+    await waitForPrompt(page, (r) => r.some((l) => l.includes("Mr/Mrs 'ASHA DEVI'")), 'the customer again', 10000);
+  });
+
+  await step('matching shows both people\'s numbers', async () => {
+    await press(page, ['9', 'Enter']);
+    await waitForPrompt(page, (r) => r.some((l) => l.includes('NUMBER TO CHOOSE')), 'the list again');
+    assert.ok((await button(page, 'get-reprint')).disabled, 'the reprint is withdrawn with the customer');
+    await press(page, ['Enter']);
+    await waitForPrompt(page, (r) => r.some((l) => l.includes('NAME OR DATE OF BIRTH : ')), 'the find prompt');
+    await press(page, ['Enter']);
+    await waitForPrompt(page, deskMenu, 'the desk menu');
+    await press(page, ['3', 'Enter']);
+    await askPerson(page, 'asha devi', '05-03-1980');
+    await askPerson(page, 'ravi kumar', '12-11-1975');
+    const rows = await waitFor(page, (r) => r.some((l) => l.includes('Fate Number')), 'the matching');
+    const row = (label) => rows.find((l) => l.trimStart().startsWith(label)) || '';
+    assert.match(row('ASHA DEVI'), /^ +ASHA DEVI +RAVI KUMAR *$/);
+    assert.match(row('Name Number'), /^ +Name Number +8 +7 *$/);
+    assert.match(row('Birth Number'), /^ +Birth Number +5 +3 *$/);
+    assert.match(row('Fate Number'), /^ +Fate Number +8 +9 *$/);
+  });
+
+  await step('the desk closes, and the log is as it was', async () => {
+    for (let i = 0; i < 30 && !deskMenu(await h.screen(page)); i++) {
+      const r = await h.screen(page);
+      await press(page, r.some((l) => l.includes('NAME WITH INITIAL') || l.includes('DD-MM-YYYY')) ? ['Enter'] : [' ']);
+      await h.sleep(150);
+    }
+    await waitForPrompt(page, deskMenu, 'the desk menu');
+    await press(page, ['9', 'Enter']);
+    await walk.waitState(page, 'ended');
+    const end = await h.screen(page);
+    assert.equal(end[11].trim(), 'The desk is closed.');
+    assert.ok(await page.evaluate(() => document.getElementById('get-reprint').hidden));
+    assert.equal((await button(page, 'desk')).disabled, false);
+    await page.evaluate(() => window.numerology.stored());
+    assert.deepEqual(await h.fileBytes(page, 'numerology.txt'), logBefore.local);
+    assert.deepEqual(await storedLog(page), logBefore.stored);
+    assert.deepEqual(await h.fileBytes(page, 'Data.txt'), reports.ravi.bytes, 'Data.txt is the last consultation\'s');
   });
 
   await step('the page raised no errors', async () => assert.deepEqual(errors, []));
