@@ -267,3 +267,83 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
 
   await step('the page raised no errors', async () => assert.deepEqual(errors, []));
 });
+
+// The desk from the end line, then find: the rows of the list, or null with the
+// screen of the refusal when nobody is found.
+async function findAtDesk(page, what) {
+  await page.click('#desk');
+  await waitForPrompt(page, deskMenu, 'the desk menu', 30000);
+  await press(page, ['1', 'Enter']);
+  await waitForPrompt(page, (r) => r.some((l) => l.includes('NAME OR DATE OF BIRTH : ')), 'the find prompt');
+  await press(page, [what, 'Enter']);
+  const rows = await waitFor(page, (r) => r.some((l) => l.includes('NUMBER TO CHOOSE') || / NO CUSTOMER FOUND | THE LOG CANNOT BE READ /.test(l)),
+                             'the list or the refusal');
+  return rows.some((l) => l.includes('NUMBER TO CHOOSE')) ? rows : { refused: rows };
+}
+
+// Back from the list (or a refusal) to the desk menu, and out of the desk.
+async function leaveDesk(page) {
+  for (let i = 0; i < 10 && !deskMenu(await h.screen(page)); i++) {
+    await press(page, [(await page.evaluate(() => window.numerology.waitingForKey)) ? 'Enter' : ' ']);
+    await h.sleep(200);
+  }
+  await waitForPrompt(page, deskMenu, 'the desk menu');
+  await press(page, ['9', 'Enter']);
+  await walk.waitState(page, 'ended');
+}
+
+test('the desk works offline, and in a private window on what that window keeps', { timeout: 300000 }, async (t) => {
+  const { startServer } = require('../serve.js');
+  const { launch } = require('../browser.js');
+  const server = await startServer(h.pageDir);
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    server.server.closeAllConnections();
+    await server.close();
+  });
+  const open = async (context) => {
+    const page = await context.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(server.url);
+    await walk.waitState(page, 'waiting');
+    return { page, errors };
+  };
+
+  const a = await open(browser);
+  await a.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  await walk.toMenu(a.page, 'anna a', '01-01-1990');
+  await walk.toEnd(a.page);
+
+  // A private window starts empty and keeps what it was given, and only that.
+  const privateWindow = await browser.createBrowserContext();
+  const p = await open(privateWindow);
+  const none = await findAtDesk(p.page, 'a');
+  assert.ok(none.refused, 'nobody in a new private window:\n' + (none.join ? none.join('\n') : ''));
+  await leaveDesk(p.page);
+  await p.page.click('#again');
+  await walk.waitState(p.page, 'running');
+  await walk.toMenu(p.page, 'bob b', '02-02-1992');
+  await walk.toEnd(p.page);
+  let rows = await findAtDesk(p.page, 'b');
+  assert.ok(!rows.refused, rows.refused && rows.refused.join('\n'));
+  assert.match(rows[0], / FOUND 1 /);
+  assert.ok(rows.some((l) => / BOB B +2-02-1992| BOB B +02-02-1992/.test(l)), rows.join('\n'));
+  await leaveDesk(p.page);
+  assert.deepEqual(p.errors, []);
+  await privateWindow.close();
+
+  // With the server gone, the page and its desk come from the service worker.
+  server.server.closeAllConnections();
+  await server.close();
+  await a.page.reload();
+  await walk.waitState(a.page, 'waiting');
+  rows = await findAtDesk(a.page, 'a');
+  assert.ok(!rows.refused, rows.refused && rows.refused.join('\n'));
+  assert.match(rows[0], / FOUND 1 /, 'the private window\'s customer is not in this one\'s log');
+  assert.ok(rows.some((l) => l.includes(' ANNA A ')), rows.join('\n'));
+  await leaveDesk(a.page);
+  assert.deepEqual(a.errors, []);
+});
