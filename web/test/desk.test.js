@@ -56,6 +56,17 @@ const printView = (page) => page.evaluate(() => {
   };
 });
 
+// Through the pager to the end of a text the desk shows, where P prints it.
+async function toEndOfText(page, what) {
+  for (let i = 0; i < 40; i++) {
+    const r = await h.screen(page);
+    if (r.some((l) => l.includes('to print it'))) break;
+    if (r.some((l) => l.includes('-- More --'))) await press(page, [' ']);
+    await h.sleep(100);
+  }
+  await waitForPrompt(page, (r) => r.some((l) => l.includes('to print it')), 'the end of ' + what);
+}
+
 // A person asked for at the desk: name, then date of birth.
 async function askPerson(page, name, date) {
   await waitForPrompt(page, (r) => r.some((l) => l.includes('FULL NAME WITH INITIAL')), 'the name prompt');
@@ -193,6 +204,14 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
     }
     assert.deepEqual(order, ['Download report', 'Download customer log', 'Download reprint', 'Download full reading']);
     await page.focus('#keys');
+    // Shown again and printed as P prints it in a consultation.
+    await press(page, ['1', 'Enter']);
+    await toEndOfText(page, 'the report again');
+    await press(page, ['P']);
+    await page.waitForFunction(() => window.numerology.printed !== null, { timeout: 10000 });
+    const want = reports.asha.bytes.toString('latin1').replace(/\r\n/g, '\n').replace('\x0e', '♫').replace('\x14', '¶');
+    assert.equal(await page.evaluate(() => window.numerology.printed), want);
+    await waitForPrompt(page, (r) => r.some((l) => l.includes("Mr/Mrs 'ASHA DEVI'")), 'the customer again', 10000);
   });
 
   let reading;
@@ -213,16 +232,10 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
     // Printed from the desk: the same view, and the text printed is the reading's.
     await press(page, ['2', 'Enter']);
     await waitFor(page, (r) => r.some((l) => l.includes('General characteristics')), 'the full reading in the pager');
-    for (let i = 0; i < 30; i++) {
-      const r = await h.screen(page);
-      if (r.some((l) => l.includes('to print it'))) break;
-      await press(page, [' ']);
-      await h.sleep(100);
-    }
-    await waitForPrompt(page, (r) => r.some((l) => l.includes('to print it')), 'the end of the full reading');
+    await toEndOfText(page, 'the full reading');
     await press(page, ['P']);
-    await page.waitForFunction(() => window.numerology.printed !== null, { timeout: 10000 });
-    assert.equal(await page.evaluate(() => window.numerology.printed), textOut.replace(/\r\n/g, '\n'));
+    const printed = textOut.replace(/\r\n/g, '\n');
+    await page.waitForFunction((p) => window.numerology.printed === p, { timeout: 10000 }, printed);
     assert.deepEqual((await printView(page)).headings, HEADINGS, 'the print view holds the reading after printing');
     await waitForPrompt(page, (r) => r.some((l) => l.includes("Mr/Mrs 'ASHA DEVI'")), 'the customer again', 10000);
   });
