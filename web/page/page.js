@@ -524,6 +524,7 @@
     } catch (e) {
       el('again').disabled = false;
       fail('The program could not be started again: ' + e);
+      updateButtons();
     }
   }
   el('again').addEventListener('click', () => {
