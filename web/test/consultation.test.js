@@ -81,15 +81,7 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
   await page.goto(session.server.url);
 
   // The steps follow on from each other: after a failure the rest cannot run.
-  let broken = false;
-  const step = (name, fn) => t.test(name, { skip: broken && 'an earlier step failed' }, async () => {
-    try {
-      await fn();
-    } catch (e) {
-      broken = true;
-      throw e;
-    }
-  });
+  const step = h.steps(t);
 
   let launched;
   await step('the start line names the program and waits for a first key, which the program never sees', async () => {

@@ -100,15 +100,7 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
   await h.catchDownloads(page);
   await page.goto(session.server.url);
 
-  let broken = false;
-  const step = (name, fn) => t.test(name, { skip: broken && 'an earlier step failed' }, async () => {
-    try {
-      await fn();
-    } catch (e) {
-      broken = true;
-      throw e;
-    }
-  });
+  const step = h.steps(t);
 
   await step('the start line names the desk key, and the Desk button is in the Tab order', async () => {
     await walk.waitState(page, 'waiting');

@@ -81,6 +81,20 @@ async function fileBytes(page, name) {
   return bytes ? Buffer.from(bytes) : null;
 }
 
+// Subtests of `t` that follow on from each other: after a failure the rest
+// cannot run, and are skipped.
+function steps(t) {
+  let broken = false;
+  return (name, fn) => t.test(name, { skip: broken && 'an earlier step failed' }, async () => {
+    try {
+      await fn();
+    } catch (e) {
+      broken = true;
+      throw e;
+    }
+  });
+}
+
 // Downloads as the page offers them, read inside the page, so that no engine's
 // own download machinery (or folder) is needed: from the next document on, a
 // click on a link with a download name is recorded with the bytes behind it
@@ -137,6 +151,6 @@ function expectedFile(name, date) {
 }
 
 module.exports = {
-  openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir, catchDownloads,
-  download,
+  openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir, steps,
+  catchDownloads, download,
 };
