@@ -8,35 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "desk/commands.h"
-#include "folder_fixture.h"
+#include "desk_fixture.h"
 
 namespace {
-
-class FakeIo : public desk::Io {
-public:
-    bool out(std::string_view bytes) override {
-        stdout_ += bytes;
-        return true;
-    }
-    bool out_is_terminal() const override { return terminal; }
-    bool show(std::string_view text) override {
-        shown += text;
-        return true;
-    }
-    void err(std::string_view text) override { stderr_ += text; }
-    platform::PrintResult print(const char* name, std::string_view bytes, std::string&) override {
-        printed_name = name;
-        printed += bytes;
-        return {true, 0, "", false};
-    }
-    const char* line_end() const override { return crlf ? "\r\n" : "\n"; }
-    std::unique_ptr<platform::System> console() override { return std::move(screen); }
-
-    bool terminal = false, crlf = false;
-    std::unique_ptr<platform::System> screen;  // none: not a console
-    std::string stdout_, shown, stderr_, printed, printed_name;
-};
 
 // The headless console as the system's: it counts how often it is given back.
 class HeadlessSystem : public platform::System {
@@ -56,10 +30,10 @@ private:
     int& closed_;
 };
 
-class PeopleCommands : public FolderTest {
+class PeopleCommands : public DeskTest {
 protected:
-    int run(std::vector<std::string> args) { return desk::run_command(args, io); }
-    FakeIo io;
+    // As run, with the Io as the test has set it up.
+    int keep(std::vector<std::string> args) { return desk::run_command(args, io); }
 };
 
 std::size_t count(const std::string& s, std::string_view what) {
@@ -70,57 +44,59 @@ std::size_t count(const std::string& s, std::string_view what) {
 
 TEST_F(PeopleCommands, ReadingGoesToAPipeInTheSystemsLineEnds) {
     io.crlf = true;
-    EXPECT_EQ(run({"reading", "ASHA", "DEVI", "05-03-1980"}), 0);
-    EXPECT_EQ(io.stderr_, "");
-    const std::string& t = io.stdout_;
+    EXPECT_EQ(keep({"reading", "ASHA", "DEVI", "05-03-1980"}), 0);
+    EXPECT_EQ(io.err_text, "");
+    const std::string& t = io.out_text;
     EXPECT_NE(t.find("NAME : ASHA DEVI\r\n"), std::string::npos);
     EXPECT_NE(t.find("DOB  : 5/3/1980\r\n"), std::string::npos);
     EXPECT_EQ(count(t, "\f"), 8u);
     EXPECT_EQ(count(t, "\n"), count(t, "\r\n")) << "every line ends in CR LF";
 
-    io = FakeIo();
-    EXPECT_EQ(run({"reading", "ASHA DEVI", "5-3-1980"}), 0);
-    EXPECT_EQ(count(io.stdout_, "\r"), 0u) << "LF alone where the system has it so";
-    EXPECT_EQ(count(io.stdout_, "\f"), 8u);
+    io = CapturedIo();
+    EXPECT_EQ(keep({"reading", "ASHA DEVI", "5-3-1980"}), 0);
+    EXPECT_EQ(count(io.out_text, "\r"), 0u) << "LF alone where the system has it so";
+    EXPECT_EQ(count(io.out_text, "\f"), 8u);
 }
 
 TEST_F(PeopleCommands, ReadingOnATerminalIsShownWithoutFormFeeds) {
     io.terminal = true;
-    EXPECT_EQ(run({"reading", "ASHA DEVI", "5-3-1980"}), 0);
-    EXPECT_EQ(io.stdout_, "");
+    EXPECT_EQ(keep({"reading", "ASHA DEVI", "5-3-1980"}), 0);
+    EXPECT_EQ(io.out_text, "");
     EXPECT_NE(io.shown.find("General characteristics\n"), std::string::npos);
     EXPECT_EQ(count(io.shown, "\f"), 0u);
 }
 
 TEST_F(PeopleCommands, ReadingToAFileAndToThePrinter) {
     io.crlf = true;
-    EXPECT_EQ(run({"reading", "-o", "asha.txt", "ASHA DEVI", "5-3-1980"}), 0);
+    EXPECT_EQ(keep({"reading", "-o", "asha.txt", "ASHA DEVI", "5-3-1980"}), 0);
     std::ifstream f("asha.txt", std::ios::binary);
     std::stringstream file;
     file << f.rdbuf();
     EXPECT_NE(file.str().find("NAME : ASHA DEVI\r\n"), std::string::npos);
     EXPECT_EQ(count(file.str(), "\f"), 8u);
-    EXPECT_EQ(io.stdout_, "");
+    EXPECT_EQ(io.out_text, "");
 
-    EXPECT_EQ(run({"reading", "--print", "ASHA DEVI", "5-3-1980"}), 0);
-    EXPECT_EQ(io.printed, file.str());
+    EXPECT_EQ(keep({"reading", "--print", "ASHA DEVI", "5-3-1980"}), 0);
+    ASSERT_EQ(io.printed.size(), 1u);
+    EXPECT_EQ(io.printed[0], file.str());
+    EXPECT_EQ(io.printed_names[0], "Reading.txt");
 
     std::filesystem::create_directory("folder");
-    EXPECT_EQ(run({"reading", "-o", "folder", "ASHA DEVI", "5-3-1980"}), 2);
-    EXPECT_NE(io.stderr_.find("numerology reading: cannot write folder"), std::string::npos) << io.stderr_;
+    EXPECT_EQ(keep({"reading", "-o", "folder", "ASHA DEVI", "5-3-1980"}), 2);
+    EXPECT_NE(io.err_text.find("numerology reading: cannot write folder"), std::string::npos) << io.err_text;
 }
 
 TEST_F(PeopleCommands, MatchTakesNamesOfSeveralWordsWithoutQuotes) {
-    EXPECT_EQ(run({"match", "ASHA", "DEVI", "5-3-1980", "RAVI", "KUMAR", "12-8-1978"}), 0) << io.stderr_;
-    EXPECT_NE(io.stdout_.find("ASHA DEVI                   RAVI KUMAR\n"), std::string::npos) << io.stdout_;
+    EXPECT_EQ(keep({"match", "ASHA", "DEVI", "5-3-1980", "RAVI", "KUMAR", "12-8-1978"}), 0) << io.err_text;
+    EXPECT_NE(io.out_text.find("ASHA DEVI                   RAVI KUMAR\n"), std::string::npos) << io.out_text;
 }
 
 TEST_F(PeopleCommands, NamesTriesEverySpellingAgainstTheDate) {
-    EXPECT_EQ(run({"names", "5-3-1980", "ASHA DEVI", "ASHA", "O'NEIL"}), 0) << io.stderr_;
-    std::size_t asha = io.stdout_.find("\n  ASHA\n"), devi = io.stdout_.find("\n  ASHA DEVI\n");
+    EXPECT_EQ(keep({"names", "5-3-1980", "ASHA DEVI", "ASHA", "O'NEIL"}), 0) << io.err_text;
+    std::size_t asha = io.out_text.find("\n  ASHA\n"), devi = io.out_text.find("\n  ASHA DEVI\n");
     EXPECT_NE(asha, std::string::npos);
     EXPECT_LT(asha, devi) << "the friendly spelling first";
-    EXPECT_NE(io.stdout_.find("'O'NEIL'"), std::string::npos);
+    EXPECT_NE(io.out_text.find("'O'NEIL'"), std::string::npos);
 }
 
 // Each a usage error or a refusal: status 2 and one line on standard error.
@@ -144,40 +120,31 @@ TEST_F(PeopleCommands, RefusalsAndUsageErrorsSayWhatInOneLine) {
         {{"names", "5-13-1980", "ASHA"}, "numerology names: the date '5-13-1980': INVALID DATE"},
     };
     for (const Case& c : cases) {
-        io = FakeIo();
-        EXPECT_EQ(run(c.args), 2) << c.message;
-        EXPECT_NE(io.stderr_.find(c.message), std::string::npos) << io.stderr_;
-        EXPECT_EQ(count(io.stderr_, "\n"), 1u) << io.stderr_;
-        EXPECT_EQ(io.stdout_, "");
+        io = CapturedIo();
+        EXPECT_EQ(keep(c.args), 2) << c.message;
+        EXPECT_NE(io.err_text.find(c.message), std::string::npos) << io.err_text;
+        EXPECT_EQ(count(io.err_text, "\n"), 1u) << io.err_text;
+        EXPECT_EQ(io.out_text, "");
     }
 }
 
 TEST_F(PeopleCommands, TheDeskTakesTheConsoleAndGivesItBack) {
-    EXPECT_EQ(run({"desk"}), 2) << "no console to be had: the system has said why";
-    EXPECT_EQ(run({"desk", "extra"}), 2);
-    EXPECT_NE(io.stderr_.find("numerology desk: the desk takes no operands"), std::string::npos);
+    EXPECT_EQ(keep({"desk"}), 2) << "no console to be had: the system has said why";
+    EXPECT_EQ(keep({"desk", "extra"}), 2);
+    EXPECT_NE(io.err_text.find("numerology desk: the desk takes no operands"), std::string::npos);
 
     int closed = 0;
     io.screen = std::make_unique<HeadlessSystem>(term, closed);
     term.type("9\n");
-    EXPECT_EQ(run({"desk", "--log", "other.txt"}), 0);
+    EXPECT_EQ(keep({"desk", "--log", "other.txt"}), 0);
     EXPECT_EQ(closed, 1);
     EXPECT_NE(con::screen().row_text(5).find(" THE DESK "), std::string::npos);
 
     // The keyboard gone ends the desk as it ends the consultation.
     io.screen = std::make_unique<HeadlessSystem>(term, closed);
-    EXPECT_EQ(run({"desk"}), 0);
+    EXPECT_EQ(keep({"desk"}), 0);
     EXPECT_EQ(closed, 2);
     con::install(term);  // not the system given back
-}
-
-TEST_F(PeopleCommands, EachHasItsOwnHelp) {
-    for (const char* name : {"reading", "match", "names", "desk"}) {
-        io = FakeIo();
-        EXPECT_EQ(run({name, "--help"}), 0);
-        EXPECT_EQ(io.stdout_.find(std::string("Usage: numerology ") + name + " "), 0u) << io.stdout_;
-        EXPECT_NE(io.stdout_.find(name == std::string("desk") ? "--log FILE" : "-o FILE"), std::string::npos);
-    }
 }
 
 }  // namespace

@@ -7,24 +7,18 @@
 
 #include "desk/screens.h"
 #include "platform/cp437.h"
-#include "screens_fixture.h"
+#include "desk_fixture.h"
 
 namespace {
 
-class DeskScreens : public ScreensTest {
+class DeskScreens : public DeskTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
+        DeskTest::SetUp();
         term.on_present = [this](const platform::TextScreen& s) { watch(s); };
         con::textattr(15);
     }
-    void log(const std::string& entries) {
-        std::ofstream("numerology.txt", std::ios::binary) << entries;
-    }
-    static std::string entry(const char* when, const char* name, const char* dob) {
-        return std::string("\r\nDATE : ") + when + "\r\nNAME : " + name + "\r\nDOB  : " + dob +
-               "\r\n\t\t\t--------------\r\n";
-    }
+    void log(const std::string& entries) { write("numerology.txt", entries); }
     // Notes each screen shown; when the keys typed so far are used up, types the
     // keys of the next step once its screen is there, and turns the pager's pages.
     void watch(const platform::TextScreen& s) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/printable.h"
 
 namespace desk {
@@ -17,6 +18,10 @@ const Command* const table[] = {
 
 }  // namespace
 
+std::string Io::glyph(unsigned char byte) const {
+    return platform::cp437::utf8(platform::cp437::to_unicode(byte));
+}
+
 std::span<const Command* const> commands() { return table; }
 
 const Command* find_command(std::string_view name) {
@@ -27,6 +32,18 @@ const Command* find_command(std::string_view name) {
 
 std::string help_of(const Command& c) {
     return std::string("Usage: numerology ") + c.name + " " + c.synopsis + "\n\n" + c.help;
+}
+
+std::string commands_help() {
+    std::string text =
+        "The desk beside the consultation: past customers, their reports and more,\n"
+        "without a terminal ('numerology COMMAND --help' tells each one):\n";
+    for (const Command* c : table) {
+        std::string name = c->name;
+        name.resize(std::max<std::size_t>(name.size(), 8), ' ');
+        text += "  " + name + " " + c->summary + "\n";
+    }
+    return text;
 }
 
 int fail(const Command& c, Io& io, std::string_view message) {

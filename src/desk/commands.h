@@ -34,6 +34,8 @@ public:
     virtual bool out_is_terminal() const = 0;
     // Text for a terminal on standard output, UTF-8, in the user's character set.
     virtual bool show(std::string_view text) = 0;
+    // A PC byte as show() can put it on that terminal: its glyph, or a look-alike.
+    virtual std::string glyph(unsigned char byte) const;
     // Text for standard error, UTF-8.
     virtual void err(std::string_view text) = 0;
     // Hands `bytes` to the print command as a private copy named `name`; when no
@@ -65,6 +67,9 @@ const Command* find_command(std::string_view name);
 
 // `args` are the program's arguments; args[0] names the subcommand.
 int run_command(const std::vector<std::string>& args, Io& io);
+
+// The lines of the program's --help that tell the subcommands.
+std::string commands_help();
 
 // The help of one subcommand: its usage line and its help text.
 std::string help_of(const Command& c);

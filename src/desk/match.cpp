@@ -2,23 +2,20 @@
 #include "desk/commands.h"
 #include "desk/matching.h"
 #include "desk/operands.h"
-#include "desk/output.h"
 
 namespace desk {
 
 namespace {
 
-const Option options[] = {output_option, print_option};
+bool make(const Command& self, Io& io, const std::vector<std::string>& operands, std::string& text, int& status) {
+    std::vector<Person> people;
+    if (!people_of(self, io, operands, 2, people, status)) return false;
+    text = match_text(people[0].customer, people[1].customer);
+    return true;
+}
 
 int run(const Command& self, const std::vector<std::string>& args, Io& io) {
-    Args a;
-    Output where;
-    int status = done;
-    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
-    std::vector<Person> people;
-    if (!people_of(self, io, a.operands, 2, people, status)) return status;
-    return deliver_text(self, io, where, match_text(people[0].customer, people[1].customer), "matching",
-                        "Matching.txt");
+    return text_command(self, io, args, make, "matching", "Matching.txt");
 }
 
 }  // namespace
@@ -26,7 +23,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
 const Command match_command_entry = {
     "match",
     "[-o FILE | --print] NAME1 DATE1 NAME2 DATE2",
-    "Two people's numbers side by side, for marriage matching",
+    "two people's numbers side by side, for marriage matching",
     "Shows both people's Name, Birth and Fate Numbers side by side and, for Birth\n"
     "with Birth, Fate with Fate and Name with Name, where each partner's number\n"
     "stands in the other's friendly, neutral and unfavourable lists (the lists of\n"

@@ -3,30 +3,30 @@
 #include "desk/customer.h"
 #include "desk/matching.h"
 #include "desk/operands.h"
-#include "desk/output.h"
 #include "platform/printable.h"
 
 namespace desk {
 
 namespace {
 
-const Option options[] = {output_option, print_option};
-
-int run(const Command& self, const std::vector<std::string>& args, Io& io) {
-    Args a;
-    Output where;
-    int status = done;
-    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
-    if (a.operands.empty() || !is_date(a.operands[0]))
-        return usage(self, io, "the date of birth comes first, then the spellings");
-    if (a.operands.size() < 2) return usage(self, io, "at least one spelling is needed after the date");
+bool make(const Command& self, Io& io, const std::vector<std::string>& operands, std::string& text, int& status) {
+    auto refuse = [&](const std::string& message) {
+        status = usage(self, io, message);
+        return false;
+    };
+    if (operands.empty() || !is_date(operands[0])) return refuse("the date of birth comes first, then the spellings");
+    if (operands.size() < 2) return refuse("at least one spelling is needed after the date");
     int day = 0, month = 0, year = 0;
     std::string refusal;
-    if (!check_date(a.operands[0], day, month, year, refusal))
-        return usage(self, io, "the date '" + platform::printable(a.operands[0]) + "': " + refusal);
-    std::vector<std::string> spellings(a.operands.begin() + 1, a.operands.end());
-    return deliver_text(self, io, where, bench_text(day, month, year, try_spellings(day, month, year, spellings)),
-                        "name bench", "Names.txt");
+    if (!check_date(operands[0], day, month, year, refusal))
+        return refuse("the date '" + platform::printable(operands[0]) + "': " + refusal);
+    std::vector<std::string> spellings(operands.begin() + 1, operands.end());
+    text = bench_text(day, month, year, try_spellings(day, month, year, spellings));
+    return true;
+}
+
+int run(const Command& self, const std::vector<std::string>& args, Io& io) {
+    return text_command(self, io, args, make, "name bench", "Names.txt");
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
 const Command names_command_entry = {
     "names",
     "[-o FILE | --print] DATE SPELLING...",
-    "Spellings of a name tried against a date of birth",
+    "spellings of a name tried against a date of birth",
     "For each SPELLING (one argument each; quote a spelling of several words) shows\n"
     "the value of every letter, the compound total, the Name Number and where it\n"
     "stands in the friendly, neutral and unfavourable lists of the Birth Number of\n"

@@ -60,4 +60,16 @@ int deliver_text(const Command& c, Io& io, const Output& where, std::string_view
     return io.show(s) ? done : fail(c, io, "cannot write to standard output");
 }
 
+int text_command(const Command& c, Io& io, const std::vector<std::string>& args, Make make, const char* what,
+                 const char* copy_name) {
+    static const Option options[] = {output_option, print_option};
+    Args a;
+    Output where;
+    int status = done;
+    if (!parse_args(c, io, args, options, a, status) || !output_of(c, io, a, where, status)) return status;
+    std::string text;
+    if (!make(c, io, a.operands, text, status)) return status;
+    return deliver_text(c, io, where, text, what, copy_name);
+}
+
 }  // namespace desk

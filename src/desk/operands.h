@@ -32,4 +32,12 @@ bool is_date(std::string_view operand);
 int deliver_text(const Command& c, Io& io, const Output& where, std::string_view text, const char* what,
                  const char* copy_name);
 
+// A subcommand that makes one text from its operands: reads -o FILE and --print
+// among them, has `make` make the text (false after a message, `status` set) and
+// delivers it with deliver_text.
+using Make = bool (*)(const Command& c, Io& io, const std::vector<std::string>& operands, std::string& text,
+                      int& status);
+int text_command(const Command& c, Io& io, const std::vector<std::string>& args, Make make, const char* what,
+                 const char* copy_name);
+
 }  // namespace desk

@@ -1,6 +1,5 @@
 #include "desk/output.h"
 
-#include "platform/cp437.h"
 #include "platform/file.h"
 #include "platform/printable.h"
 #include "settings.h"
@@ -23,14 +22,14 @@ bool output_of(const Command& c, Io& io, const Args& args, Output& out, int& sta
     return true;
 }
 
-std::string glyph_text(std::string_view bytes) {
+std::string glyph_text(std::string_view bytes, const Io& io) {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
         if (b == '\n' || b == '\t' || (b >= 0x20 && b < 0x7F)) text += static_cast<char>(b);
-        else text += platform::cp437::utf8(platform::cp437::to_unicode(b));
+        else text += io.glyph(b);
     }
     return text;
 }
@@ -54,7 +53,15 @@ int print(const Command& c, Io& io, std::string_view bytes, const char* what, co
     platform::PrintResult r = io.print(copy_name, bytes, problem);
     if (!problem.empty())
         return fail(c, io, std::string("the ") + what + " was not printed: no private copy could be made (" + problem + ")");
-    if (!r.output.empty()) io.err(glyph_text(r.output));
+    if (!r.output.empty()) {
+        // The command's own words, in the user's character set: only what a
+        // terminal would obey is kept out.
+        std::string said = r.output;
+        for (char& c : said)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F) c = '?';
+        if (said.back() != '\n') said += '\n';
+        io.err(said);
+    }
     if (r.started && r.status == 0 && !r.cancelled) return done;
     std::string why;
     bool named = settings::print_command[0] != '\0';
@@ -76,7 +83,14 @@ int deliver(const Command& c, Io& io, const Output& where, std::string_view byte
         std::string problem = write_file(where.file, bytes);
         return problem.empty() ? done : fail(c, io, problem);
     }
-    bool ok = io.out_is_terminal() ? io.show(glyph_text(bytes)) : io.out(bytes);
+    bool ok;
+    if (io.out_is_terminal()) {
+        std::string text = glyph_text(bytes, io);
+        if (!text.empty() && text.back() != '\n') text += '\n';  // as the pager ends: the prompt on a line of its own
+        ok = io.show(text);
+    } else {
+        ok = io.out(bytes);
+    }
     return ok ? done : fail(c, io, "cannot write to standard output");
 }
 

@@ -29,9 +29,10 @@ bool output_of(const Command& c, Io& io, const Args& args, Output& out, int& sta
 int deliver(const Command& c, Io& io, const Output& where, std::string_view bytes, const char* what,
             const char* copy_name);
 
-// The bytes as the pager shows them, in UTF-8: line breaks and tabs as they are,
-// every other byte its PC glyph, so no control byte reaches a terminal.
-std::string glyph_text(std::string_view bytes);
+// The bytes as the pager shows them, for `io`'s terminal: line breaks and tabs as
+// they are, every other byte its PC glyph (io.glyph), so no control byte reaches
+// a terminal.
+std::string glyph_text(std::string_view bytes, const Io& io);
 
 // Writes `bytes` to `path` as the consultation writes its report: never through a
 // link, never over a folder, FIFO or device, never into a file another

@@ -1,26 +1,22 @@
 // `numerology reading NAME DATE`: the full reading of one customer, to standard
 // output, a file or the printer.
 #include "desk/commands.h"
-#include "desk/customer.h"
 #include "desk/full_reading.h"
 #include "desk/operands.h"
-#include "desk/output.h"
 
 namespace desk {
 
 namespace {
 
-const Option options[] = {output_option, print_option};
+bool make(const Command& self, Io& io, const std::vector<std::string>& operands, std::string& text, int& status) {
+    std::vector<Person> people;
+    if (!people_of(self, io, operands, 1, people, status)) return false;
+    text = full_reading(people[0].customer);
+    return true;
+}
 
 int run(const Command& self, const std::vector<std::string>& args, Io& io) {
-    Args a;
-    Output where;
-    int status = done;
-    if (!parse_args(self, io, args, options, a, status) || !output_of(self, io, a, where, status)) return status;
-    std::vector<Person> people;
-    if (!people_of(self, io, a.operands, 1, people, status)) return status;
-    std::string text = full_reading(people[0].customer);
-    return deliver_text(self, io, where, text, "reading", "Reading.txt");
+    return text_command(self, io, args, make, "reading", "Reading.txt");
 }
 
 }  // namespace
@@ -28,7 +24,7 @@ int run(const Command& self, const std::vector<std::string>& args, Io& io) {
 const Command reading_command_entry = {
     "reading",
     "[-o FILE | --print] NAME DATE",
-    "The full reading of one customer to take home",
+    "the full reading of one customer to take home",
     "Writes the whole reading of one customer: the numbers and relations of the\n"
     "summary, then the eight readings in the menu's order, each under its own\n"
     "heading and on a page of its own, the stones and metals last, and the contact\n"

@@ -21,6 +21,7 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "readings/frame.h"
+#include "readings/readings.h"
 #include "screen/kit.h"
 
 namespace desk {
@@ -63,18 +64,6 @@ void refuse(const std::string& text) {
     con::getkey();
 }
 
-// As birth-date entry refuses a date.
-void refuse_date() {
-    con::textattr(0x8C);
-    cprintxy(30, 15, "INVALID DATE");
-    con::textattr(11);
-    cprintxy(20, 17, "Date format is -->");
-    con::textattr(10);
-    cprintxy(39, 17, " DD-MM-YYYY ");
-    con::textattr(15);
-    con::getkey();
-}
-
 void hint(short row, const char* text) {
     con::textattr(7);
     cprintxy(5, row, text);
@@ -90,38 +79,39 @@ std::string refused_name(const std::string& refusal) {
 // A name and a date of birth, refused as name entry and birth-date entry refuse
 // them. False when the operator goes back with an empty line.
 bool ask_person(const std::string& heading, const char* who, Customer& out) {
-    for (;;) {
+    const char* const name_prompt = "FULL NAME WITH INITIAL      : ";
+    auto draw = [&](const std::string& name) {
         frame(1, 9, heading);
         if (who) printxy(5, 2, who);
         hint(8, "Enter on an empty line goes back.");
-        std::string name = ask(5, 4, "FULL NAME WITH INITIAL      : ", static_cast<int>(name_field));
+        if (name.empty()) return;
+        con::textattr(11);
+        cprintxy(5, 4, name_prompt);
+        con::textattr(15);
+        printxy(35, 4, capitals(name).c_str());
+    };
+    for (;;) {
+        draw("");
+        std::string name = ask(5, 4, name_prompt, static_cast<int>(name_field));
         if (trimmed(name).empty()) return false;
         std::string refusal;
         if (!check_name(name, refusal)) {
             refuse(refused_name(refusal));
             continue;
         }
-        printxy(35, 4, capitals(name).c_str());
         for (;;) {
+            draw(name);
             std::string date = ask(5, 6, "DATE OF BIRTH (DD-MM-YYYY)  : ", 10);
             if (trimmed(date).empty()) return false;
             if (make_customer(name, date, out, refusal)) return true;
-            refuse_date();
-            frame(1, 9, heading);
-            if (who) printxy(5, 2, who);
-            hint(8, "Enter on an empty line goes back.");
-            con::textattr(11);
-            cprintxy(5, 4, "FULL NAME WITH INITIAL      : ");
-            con::textattr(15);
-            printxy(35, 4, capitals(name).c_str());
+            invalid_date();
         }
     }
 }
 
-// A text in the pager, from the top of a cleared screen; then P prints it. A form
-// feed shows as a rule across the screen.
-void show_text(std::string_view text, const char* name, const char* what, const std::string& line_end,
-               bool stored) {
+// Shows `text` in the pager from the top of a cleared screen, a form feed as a
+// rule across it; then P hands `printed` to the print command.
+void show_text(std::string_view text, std::string_view printed, const char* name, const char* what) {
     std::string shown;
     for (char c : text) {
         if (c == '\f') shown += std::string(79, '\xC4') + "\n";
@@ -138,18 +128,14 @@ void show_text(std::string_view text, const char* name, const char* what, const 
     }
     con::textattr(15);
     int k = con::getkey();
-    if (k != 'p' && k != 'P') return;
-    if (stored) {
-        print_bytes(name, text, what);
-        return;
-    }
-    std::string bytes;
-    for (char c : text) bytes += c == '\n' ? line_end : std::string(1, c);
-    print_bytes(name, bytes, what);
+    if (k == 'p' || k == 'P') print_bytes(name, printed, what);
 }
 
+// A text of the desk's own, printed in the system's line ends.
 void show_text(const std::string& text, const char* name, const char* what, const Place& place) {
-    show_text(text, name, what, place.line_end, false);
+    std::string printed;
+    for (char c : text) printed += c == '\n' ? place.line_end : std::string(1, c);
+    show_text(text, printed, name, what);
 }
 
 // A customer found in the log: the entry's own strings, kept after the reader
@@ -232,7 +218,10 @@ void customer_screen(const Customer& c, const Found* from, const Place& place) {
         con::discard_input();
         short ch = 0;
         if (!con::read_int(ch)) continue;
-        if (ch == 1 && from) show_text(reprint(from->entry(), true), report::report_path, "report", "", true);
+        if (ch == 1 && from) {
+            std::string bytes = reprint(from->entry(), true);
+            show_text(bytes, bytes, report::report_path, "report");  // printed as the consultation stored it
+        }
         if (ch == 2) show_text(full_reading(c), "Reading.txt", "reading", place);
         if (ch == 3) match_screen(c, place);
         if (ch == 9) return;
@@ -305,7 +294,7 @@ void bench_screen(const Place& place) {
         if (trimmed(date).empty()) return;
         std::string refusal;
         if (check_date(date, day, month, year, refusal)) break;
-        refuse_date();
+        invalid_date();
     }
     const int birth = birth_number(day);
     std::vector<Spelling> tried;
@@ -346,17 +335,12 @@ void bench_screen(const Place& place) {
 void desk_menu(const Place& place) {
     static const char* const lines[] = {" 1. Find a customer", " 2. Full reading", " 3. Marriage matching",
                                         " 4. Name bench", " 9. Exit"};
-    const char* const rule = "----------------------------";
     con::cursor(false);
     short ch = 0;
     do {
         con::textattr(15);
         con::clrscr();
-        printxy(26, 2, rule);
-        con::textattr(0x8A);
-        cprintxy(26, 3, "N  U  M  E  R  O  L  O  G  Y");
-        con::textattr(15);
-        printxy(26, 4, rule);
+        banner();
         dbox(5, 26, 17, 53);
         printxy(35, 5, " THE DESK ");
         for (int i = 0; i < 5; ++i) printxy(28, static_cast<short>(7 + 2 * i), lines[i]);
@@ -411,7 +395,7 @@ int run(const Command& self, const std::vector<std::string>& argv, Io& io) {
 const Command desk_command_entry = {
     "desk",
     "[--log FILE]",
-    "The desk on screen: find, reprint, reading, matching, names",
+    "all of these on the PC screen, for an operator who never uses a shell",
     "Opens the desk in the program's own 80 x 25 screen: find a past customer in\n"
     "the customer log by part of the name or the date of birth and choose them from\n"
     "the list, then show or print their report again, show or print their full\n"

@@ -18,6 +18,7 @@ public:
     bool out(std::string_view bytes) override { return platform::write_bytes(bytes); }
     bool out_is_terminal() const override { return platform::output_is_console(); }
     bool show(std::string_view text) override { return platform::write_text(false, std::string(text)); }
+    std::string glyph(unsigned char byte) const override { return platform::console_glyph(byte); }
     void err(std::string_view text) override { platform::write_text(true, std::string(text)); }
     bool slash_options() const override { return platform::conventions().slash_options; }
     const char* line_end() const override { return platform::conventions().line_end; }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = platform::arguments(argc, argv);
     // A subcommand is the desk's; anything else is the consultation's to answer.
     if (!args.empty() && desk::find_command(args[0])) return desk::run_command(args, *desk::system_io(settings::print_command));
-    CommandLine cl = read_command_line(args, platform::conventions());
+    CommandLine cl = read_command_line(args, platform::conventions(), desk::commands_help());
     if (cl.action == CommandLine::Action::answer) return answer(cl);
     auto terminal = platform::open_system(settings::print_command);
     if (!terminal) return 1;

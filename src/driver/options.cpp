@@ -17,7 +17,7 @@ std::string printing_text() {
            printable(settings::print_command) + "\") with the path of a copy of the report.\n";
 }
 
-std::string help_text(const platform::Conventions& system) {
+std::string help_text(const platform::Conventions& system, std::string_view commands) {
     const char* help = system.slash_options ? "-h, --help, /?" : "-h, --help";
     const char* version = "-V, --version";
     char options[160];
@@ -25,6 +25,7 @@ std::string help_text(const platform::Conventions& system) {
                   help, version);
     return std::string(
                "Usage: numerology [--help | --version]\n"
+               "       numerology COMMAND [OPTIONS] ARGUMENTS...\n"
                "\n"
                "A numerology consultation at a PC-style text console. The operator types a\n"
                "customer's full name and date of birth; the program works out the Name, Birth\n"
@@ -48,7 +49,8 @@ std::string help_text(const platform::Conventions& system) {
            "\n"
            "Options:\n" +
            options +
-           "\n"
+           "\n" +
+           (commands.empty() ? std::string() : std::string(commands) + "\n") +
            "The manual: " +
            system.manual + ".\n";
 }
@@ -67,7 +69,8 @@ CommandLine unknown(const std::string& arg) {
 
 }  // namespace
 
-CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system) {
+CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system,
+                              std::string_view commands) {
     CommandLine cl;
     bool help = false, version = false, options_ended = false;
     for (const std::string& a : args) {
@@ -86,7 +89,7 @@ CommandLine read_command_line(const std::vector<std::string>& args, const platfo
     }
     if (help) {
         cl.action = CommandLine::Action::answer;
-        cl.out = help_text(system);
+        cl.out = help_text(system, commands);
     } else if (version) {
         cl.action = CommandLine::Action::answer;
         cl.out = std::string("numerology ") + settings::version + "\n";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/printable.h"
@@ -17,7 +18,9 @@ struct CommandLine {
 };
 
 // `args` are the arguments after the program name; `system` says how this system
-// spells help and names its keys and manual.
-CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system);
+// spells help and names its keys and manual; `commands`, when given, are the
+// lines of the help that tell the subcommands beside the consultation.
+CommandLine read_command_line(const std::vector<std::string>& args, const platform::Conventions& system,
+                              std::string_view commands = {});
 
 using platform::printable;

@@ -4,8 +4,6 @@
 #include "platform/console.h"
 #include "screen/kit.h"
 
-namespace {
-
 void invalid_date() {
     con::textattr(0x8C);
     cprintxy(30, 15, "INVALID DATE");
@@ -16,6 +14,8 @@ void invalid_date() {
     con::textattr(15);
     con::getkey();
 }
+
+namespace {
 
 void summary() {
     con::textattr(15);

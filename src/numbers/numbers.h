@@ -72,6 +72,9 @@ report::Facts number_facts(int name_number, int birth_number, int fate_number);
 // Types a prompt out a character at a time with the speaker humming.
 void typeout(short col, short row, const char* text);
 
+// What birth-date entry shows for a date it refuses; then it waits for a key.
+void invalid_date();
+
 // Name entry and birth-date entry with the number summary.
 void name();
 void number();

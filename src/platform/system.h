@@ -46,6 +46,9 @@ bool write_text(bool to_error, const std::string& utf8);
 // whether standard output is a terminal or console, where text is shown.
 bool write_bytes(std::string_view bytes);
 bool output_is_console();
+// A PC byte's glyph as UTF-8 for text written with write_text, where the user's
+// character set has it; otherwise a printable ASCII look-alike.
+std::string console_glyph(unsigned char byte);
 
 // The print command run on `path` without the console (an empty command: the
 // system's own way to the default printer), its output and errors collected.

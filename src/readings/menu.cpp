@@ -4,22 +4,25 @@
 #include "readings/readings.h"
 #include "screen/kit.h"
 
+void banner() {
+    const char* const rule = "----------------------------";
+    printxy(26, 2, rule);
+    con::textattr(0x8A);
+    cprintxy(26, 3, "N  U  M  E  R  O  L  O  G  Y");
+    con::textattr(15);
+    printxy(26, 4, rule);
+}
+
 void menu1() {
     static const char* const lines[9] = {
         " 1. General character", " 2. Body-disease", " 3. Marriage life",
         " 4. Date characteristics ", " 5. Name characteristics ", " 6. Lucky dates",
         " 7. Colors", " 8. Stone", " 9. Exit"};
-    const char* const rule = "----------------------------";
-
     short ch = 0;
     con::clrscr();
     do {
         con::clrscr();
-        printxy(26, 2, rule);
-        con::textattr(0x8A);
-        cprintxy(26, 3, "N  U  M  E  R  O  L  O  G  Y");
-        con::textattr(15);
-        printxy(26, 4, rule);
+        banner();
         dbox(5, 26, 23, 53);
         for (int i = 0; i < 9; ++i) printxy(28, static_cast<short>(6 + 2 * i), lines[i]);
         con::textattr(9);

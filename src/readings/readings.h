@@ -2,6 +2,8 @@
 #pragma once
 
 void menu1();
+// The menu's title between its two rules, on rows 2 to 4; leaves attribute 15.
+void banner();
 
 void gene(short n);
 void body();

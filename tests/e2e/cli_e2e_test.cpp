@@ -40,6 +40,13 @@ std::vector<Case> cases() {
         {{"/?"}, 2, "", "numerology: unknown option '/?'; try 'numerology --help'\n"},
         {{"\x1b[2J"}, 2, "", "numerology: unknown option '\\x1b[2J'; try 'numerology --help'\n"},
         {{"-\xc3\xa9\xe2\x80\xae"}, 2, "", "numerology: unknown option '-\xc3\xa9\\xe2\\x80\\xae'; try 'numerology --help'\n"},
+        // The desk's commands answer without a terminal too; a name that is none of
+        // them is an unknown option.
+        {{"finder"}, 2, "", "numerology: unknown option 'finder'; try 'numerology --help'\n"},
+        {{"find", "--help"}, 0, "Usage: numerology find [--log FILE] TEXT\n", ""},
+        {{"find", "asha"}, 2, "", "numerology find: cannot read numerology.txt: No such file or directory\n"},
+        {{"report", "asha1", "5-3-1980"}, 2, "",
+         "numerology report: the name 'asha1': PLEASE GIVE ALPHABETS ONLY; try 'numerology report --help'\n"},
     };
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <climits>
+#include <cwchar>
 #include <cstdio>
 #include <cstring>
 
@@ -55,5 +57,15 @@ bool write_bytes(std::string_view bytes) {
 }
 
 bool output_is_console() { return isatty(STDOUT_FILENO) == 1; }
+
+std::string console_glyph(unsigned char byte) {
+    posix::latin1_locale();  // the locale's character set taken
+    char32_t cp = cp437::to_unicode(byte);
+    char mb[MB_LEN_MAX];
+    std::mbstate_t st{};
+    if (cp >= 0x80 && std::wcrtomb(mb, static_cast<wchar_t>(cp), &st) == static_cast<std::size_t>(-1))
+        return std::string(1, cp437::to_ascii(byte));
+    return cp437::utf8(cp);
+}
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include "platform/posix/terminal.h"
 #include "platform/system.h"
@@ -159,8 +160,9 @@ PrintResult Terminal::print(const std::string& path) {
 
 namespace platform {
 
-// At a shell: the command in our own process group, so that Ctrl-C reaches it and
-// the program together, as it would any pipeline.
+// At a shell: the command in our own process group, so that Ctrl-C reaches it as
+// it would any command; meanwhile this program lets Ctrl-C pass, as system()
+// does, to clear up after it and tell the printing cancelled.
 PrintResult print_plain(const std::string& command, const std::string& path) {
     PrintResult result;
     int out[2];
@@ -170,22 +172,49 @@ PrintResult print_plain(const std::string& command, const std::string& path) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGQUIT);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    struct sigaction ignore {}, old_int {}, old_quit {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &old_int);
+    sigaction(SIGQUIT, &ignore, &old_quit);
+
     std::string cmd = command;
     std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
     char* argv[] = {cmd.data(), file.data(), nullptr};
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, cmd.c_str(), &actions, nullptr, argv, environ);
+    int rc = posix_spawnp(&pid, cmd.c_str(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
     ::close(out[1]);
     if (rc == 0) {
         result.started = true;
-        posix::collect_output(out[0], result);  // blocking: to the end of its output
+        // Its output up to its end, but a process it left behind holding the pipe
+        // does not keep us once it has ended.
+        fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
+        bool open = true;
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        for (;;) {
+            pid_t r = waitpid(pid, &status, WNOHANG);
+            if (r == pid || (r < 0 && errno != EINTR)) break;
+            pollfd fd{out[0], POLLIN, 0};
+            if (open && poll(&fd, 1, 100) > 0) open = posix::collect_output(out[0], result);
+            else if (!open) usleep(20000);
         }
+        if (open) posix::collect_output(out[0], result);
         result.status = posix::exit_status(status);
+        result.cancelled = WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT);
     }
     ::close(out[0]);
+    sigaction(SIGINT, &old_int, nullptr);
+    sigaction(SIGQUIT, &old_quit, nullptr);
     return result;
 }
 

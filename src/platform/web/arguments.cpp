@@ -2,6 +2,7 @@
 // UTF-8 already, and its output goes to the browser's console as UTF-8.
 #include <cstdio>
 
+#include "platform/cp437.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -19,7 +20,10 @@ bool write_bytes(std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
+std::string console_glyph(unsigned char byte) { return cp437::utf8(cp437::to_unicode(byte)); }
+
 // The page's console is the browser's log, never a terminal.
+
 bool output_is_console() { return false; }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "platform/cp437.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -47,6 +48,9 @@ bool write_bytes(std::string_view bytes) {
     if (before != -1) _setmode(fd, before);
     return ok;
 }
+
+// The console takes every glyph as wide text.
+std::string console_glyph(unsigned char byte) { return cp437::utf8(cp437::to_unicode(byte)); }
 
 bool output_is_console() {
     HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
