@@ -10,6 +10,8 @@
 #include "desk/full_reading.h"
 #include "desk/offers.h"
 #include "desk/reprint.h"
+#include "desk/screens.h"
+#include "desk_fixture.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 
@@ -45,6 +47,31 @@ TEST(DeskOffers, TheReprintAndTheFullReadingOfTheCustomerOnTheScreen) {
     offered.reset();
     EXPECT_TRUE(h.on_offer(Offer::reprint).name.empty() && h.on_offer(Offer::reprint).bytes.empty());
     EXPECT_TRUE(h.on_offer(Offer::reading).bytes.empty());
+}
+
+// At the desk: offered while the chosen customer's screen stands, the reprint
+// only for a customer found in the log, and withdrawn when the screen is left.
+class DeskScreenOffers : public DeskTest {};
+
+TEST_F(DeskScreenOffers, WhileTheCustomersScreenStands) {
+    write("numerology.txt", entry("Sun Jan 03 17:02:11 2027", "ASHA DEVI", "5/3/1980"));
+    // What is on offer each time a customer's screen shows, by the name on it.
+    std::vector<std::string> offered;
+    term.on_present = [&](const platform::TextScreen& s) {
+        std::string who = s.row_text(3);
+        if (who.find("Mr/Mrs '") == std::string::npos) return;
+        std::string now = term.on_offer(Offer::reprint).name + "|" + term.on_offer(Offer::reading).name;
+        if (offered.empty() || offered.back() != now) offered.push_back(now);
+    };
+    // Found and chosen, back to the menu; then a person typed in for the full
+    // reading, back, and out.
+    term.type("1\nasha\n1\n9\n\n\n2\nravi kumar\n12-11-1975\n9\n9\n");
+    desk::desk_menu();
+
+    EXPECT_EQ(offered, (std::vector<std::string>{"Data ASHA DEVI.txt|Reading ASHA DEVI.txt", "|Reading RAVI KUMAR.txt"}))
+        << "no reprint for a customer who is not in the log";
+    EXPECT_TRUE(term.on_offer(Offer::reprint).bytes.empty() && term.on_offer(Offer::reading).bytes.empty())
+        << "withdrawn when the customer's screen is left";
 }
 
 }  // namespace
