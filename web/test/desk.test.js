@@ -267,6 +267,8 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
     await page.evaluate(() => window.numerology.stored());
     assert.deepEqual(await h.fileBytes(page, 'numerology.txt'), logBefore.local);
     assert.deepEqual(await storedLog(page), logBefore.stored);
+    assert.deepEqual(await page.evaluate(async () => [...(await window.numerologyFiles.load()).keys()].sort()),
+                     ['Data.txt', 'numerology.txt'], 'the desk stored no file of its own');
     assert.deepEqual(await h.fileBytes(page, 'Data.txt'), reports.ravi.bytes, 'Data.txt is the last consultation\'s');
   });
 
