@@ -558,14 +558,15 @@
   function note(text) { el('note').textContent = text; }
 
   const downloads = [['get-report', 'Data.txt'], ['get-log', 'numerology.txt']];
-  // A download button is offered once its file exists; the desk's two while
-  // the desk runs, once it offers their file. The Desk button while nothing runs.
+  // A download button is offered once its file exists.
   function updateButtons() {
     for (const [id, name] of downloads) {
       let there = false;
       try { there = !!current && current.FS.isFile(current.FS.stat(current.folder + '/' + name).mode); } catch (e) { /* none */ }
       el(id).disabled = !there;
     }
+    // The desk's two while the desk runs, once it offers their file; the Desk
+    // button while nothing runs.
     const atDesk = state === 'running' && mode === 'desk';
     for (const [id, kind] of deskDownloads) {
       el(id).hidden = !atDesk;
