@@ -1,3 +1,4 @@
+// Options and operands of a subcommand, and the customer they name.
 #include "desk/args.h"
 
 #include "platform/printable.h"

@@ -43,8 +43,15 @@ std::string num(int n) { return std::to_string(n); }
 // As the report writes it: 5/3/1980.
 std::string date_of(const Customer& c) { return num(c.day) + "/" + num(c.month) + "/" + num(c.year); }
 
-// The points as paragraphs, labels set right under the widest one.
-void points(std::string& out, const std::vector<Point>& list) {
+void none(std::string& out, const std::string& sentence) {
+    out += "\n";
+    plain::fill(out, "  ", sentence);
+}
+
+// The points as paragraphs, labels set right under the widest one; the sentence
+// `missing` when there is none.
+void points(std::string& out, const std::vector<Point>& list, const std::string& missing) {
+    if (list.empty()) return none(out, missing);
     std::size_t wide = 0;
     for (const Point& p : list) wide = std::max(wide, p.label.size());
     for (const Point& p : list) {
@@ -54,11 +61,9 @@ void points(std::string& out, const std::vector<Point>& list) {
     }
 }
 
-void points(std::string& out, const Page& page) { points(out, points_of({&page})); }
-
-void none(std::string& out, const std::string& sentence) {
-    out += "\n";
-    plain::fill(out, "  ", sentence);
+// The points of one page, or `missing` when there is no page or nothing on it.
+void points(std::string& out, const Page* page, const std::string& missing) {
+    points(out, page ? points_of({page}) : std::vector<Point>{}, missing);
 }
 
 // Each reading starts a new sheet of paper, the customer's name at its top.
@@ -83,10 +88,10 @@ const Page* in_family(const std::vector<readings::Keyed>* const (&families)[9], 
 
 // A reading of pages keyed by one number.
 void block(std::string& out, const readings::Block* b, const std::string& missing) {
-    if (!b || b->pages.empty()) return none(out, missing);
     std::vector<const Page*> pages;
-    for (const Page& p : b->pages) pages.push_back(&p);
-    points(out, points_of(pages));
+    if (b)
+        for (const Page& p : b->pages) pages.push_back(&p);
+    points(out, points_of(pages), missing);
 }
 
 void two_lists(std::string& out, const readings::TwoBox* b, const char* lucky, const char* unlucky,
@@ -94,10 +99,10 @@ void two_lists(std::string& out, const readings::TwoBox* b, const char* lucky, c
     if (!b) return none(out, missing);
     out += "\n";
     plain::fill(out, "", lucky);
-    points(out, b->lucky);
+    points(out, &b->lucky, missing);
     out += "\n";
     plain::fill(out, "", unlucky);
-    points(out, b->unlucky);
+    points(out, &b->unlucky, missing);
 }
 
 void summary(std::string& out, const Customer& c) {
@@ -209,20 +214,13 @@ std::string full_reading(const Customer& c) {
 
     sheet(out, c, titles[3],
           "Read by the day of birth, " + num(c.day) + ", within the Birth Number " + num(c.birth_number) + ".");
-    if (const Page* p = in_family(date_families, c.birth_number, c.day))
-        points(out, *p);
-    else
-        none(out, "Tradition gives no particular reading for a birth on day " + num(c.day) + ".");
+    points(out, in_family(date_families, c.birth_number, c.day),
+           "Tradition gives no particular reading for a birth on day " + num(c.day) + ".");
 
     sheet(out, c, titles[4],
           "Read by the name's total, " + num(c.name_total) + ", within the Name Number " + num(c.name_number) + ".");
-    if (const Page* p = in_family(name_families, c.name_number, c.name_total))
-        points(out, *p);
-    else
-        none(out,
-             "Tradition gives no particular reading for a name whose letters "
-             "add up to " +
-                 num(c.name_total) + ".");
+    points(out, in_family(name_families, c.name_number, c.name_total),
+           "Tradition gives no particular reading for a name whose letters add up to " + num(c.name_total) + ".");
 
     sheet(out, c, titles[5], fate);
     two_lists(out, readings::by_key(readings::ldate_text, c.fate_number), "Lucky dates", "Unlucky dates",

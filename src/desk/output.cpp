@@ -1,3 +1,4 @@
+// A subcommand's text delivered, and what is said when that fails.
 #include "desk/output.h"
 
 #include "platform/file.h"
@@ -57,8 +58,8 @@ int print(const Command& c, Io& io, std::string_view bytes, const char* what, co
         // The command's own words, in the user's character set: only what a
         // terminal would obey is kept out.
         std::string said = r.output;
-        for (char& c : said)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F) c = '?';
+        for (char& ch : said)
+            if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\n' && ch != '\t') || ch == 0x7F) ch = '?';
         if (said.back() != '\n') said += '\n';
         io.err(said);
     }

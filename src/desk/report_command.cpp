@@ -1,6 +1,5 @@
 // `numerology report NAME DATE`: the report of a past consultation, made again
 // from the log by the function that made it then.
-#include <optional>
 #include <string>
 
 #include "desk/args.h"

@@ -63,19 +63,38 @@ int stop_command(pid_t pid) {
     return exit_status(status);
 }
 
-}  // namespace
-
-PrintResult Terminal::print(const std::string& path) {
-    PrintResult result;
+// Starts the print command on `path`, without a shell, standard input from the
+// null device, its output and errors into a pipe whose reading end (not
+// blocking) comes back in `output`. False when it could not be started.
+bool start_printing(const std::string& print_command, const std::string& path, const posix_spawnattr_t& attr,
+                    pid_t& pid, int& output) {
     int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return result;
+    if (pipe2(out, O_CLOEXEC) != 0) return false;
     fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    std::string command = print_command;
+    // A file name that starts with a dash must not read as an option.
+    std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
+    char* argv[] = {command.data(), file.data(), nullptr};
+    int rc = posix_spawnp(&pid, command.c_str(), &actions, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);  // only the command holds the writing end, so its output ends when it does
+    if (rc != 0) {
+        ::close(out[0]);
+        return false;
+    }
+    output = out[0];
+    return true;
+}
+
+}  // namespace
+
+PrintResult Terminal::print(const std::string& path) {
+    PrintResult result;
 
     // The command starts with plain signal handling, whatever ours are, in a
     // session of its own: it has no controlling terminal, so it can neither read
@@ -90,20 +109,12 @@ PrintResult Terminal::print(const std::string& path) {
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 
-    std::string command = print_command;
-    // A file name that starts with a dash must not read as an option.
-    std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
-    char* argv[] = {command.data(), file.data(), nullptr};
     pid_t pid = -1;
     signals::child = 0;
-    int rc = posix_spawnp(&pid, command.c_str(), &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int output = -1;
+    bool started = start_printing(print_command, path, attr, pid, output);
     posix_spawnattr_destroy(&attr);
-    ::close(out[1]);
-    if (rc != 0) {
-        ::close(out[0]);
-        return result;
-    }
+    if (!started) return result;
     result.started = true;
 
     // Until the command has ended: its output, the keyboard and the signals. Its
@@ -118,7 +129,7 @@ PrintResult Terminal::print(const std::string& path) {
             signals::child = 0;
             pid_t r = waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno == ECHILD)) {
-                if (output_open) collect_output(out[0], result);
+                if (output_open) collect_output(output, result);
                 result.status = exit_status(status);
                 break;
             }
@@ -126,7 +137,7 @@ PrintResult Terminal::print(const std::string& path) {
             if (print_flags.cancel) {
                 result.cancelled = true;
                 result.status = stop_command(pid);
-                if (output_open) collect_output(out[0], result);
+                if (output_open) collect_output(output, result);
                 break;
             }
             pollfd fds[4];
@@ -134,7 +145,7 @@ PrintResult Terminal::print(const std::string& path) {
             if (signals::wake_fd() >= 0) fds[n++] = {signals::wake_fd(), POLLIN, 0};
             if (signals::stop_fd() >= 0) fds[n++] = {signals::stop_fd(), POLLIN, 0};
             int out_slot = output_open ? static_cast<int>(n) : -1;
-            if (output_open) fds[n++] = {out[0], POLLIN, 0};
+            if (output_open) fds[n++] = {output, POLLIN, 0};
             int in_slot = input_ended ? -1 : static_cast<int>(n);
             if (!input_ended) fds[n++] = {STDIN_FILENO, POLLIN, 0};
             if (signals::child || signals::pending()) continue;
@@ -142,17 +153,17 @@ PrintResult Terminal::print(const std::string& path) {
             // covers a command that closed its output without ending.
             int got = poll(fds, n, output_open ? -1 : 200);
             if (got <= 0) continue;
-            if (out_slot >= 0 && fds[out_slot].revents) output_open = collect_output(out[0], result);
+            if (out_slot >= 0 && fds[out_slot].revents) output_open = collect_output(output, result);
             if (in_slot >= 0 && fds[in_slot].revents) read_input();
         }
     } catch (const Quit&) {
         print_flags.printing = false;
-        ::close(out[0]);
+        ::close(output);
         stop_command(pid);
         throw;
     }
     print_flags.printing = false;
-    ::close(out[0]);
+    ::close(output);
     return result;
 }
 
@@ -165,13 +176,6 @@ namespace platform {
 // does, to clear up after it and tell the printing cancelled.
 PrintResult print_plain(const std::string& command, const std::string& path) {
     PrintResult result;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
@@ -186,33 +190,28 @@ PrintResult print_plain(const std::string& command, const std::string& path) {
     sigaction(SIGINT, &ignore, &old_int);
     sigaction(SIGQUIT, &ignore, &old_quit);
 
-    std::string cmd = command;
-    std::string file = (!path.empty() && path[0] == '-') ? "./" + path : path;
-    char* argv[] = {cmd.data(), file.data(), nullptr};
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, cmd.c_str(), &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int output = -1;
+    bool started = posix::start_printing(command, path, attr, pid, output);
     posix_spawnattr_destroy(&attr);
-    ::close(out[1]);
-    if (rc == 0) {
+    if (started) {
         result.started = true;
         // Its output up to its end, but a process it left behind holding the pipe
         // does not keep us once it has ended.
-        fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
         bool open = true;
         int status = 0;
         for (;;) {
             pid_t r = waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno != EINTR)) break;
-            pollfd fd{out[0], POLLIN, 0};
-            if (open && poll(&fd, 1, 100) > 0) open = posix::collect_output(out[0], result);
+            pollfd fd{output, POLLIN, 0};
+            if (open && poll(&fd, 1, 100) > 0) open = posix::collect_output(output, result);
             else if (!open) usleep(20000);
         }
-        if (open) posix::collect_output(out[0], result);
+        if (open) posix::collect_output(output, result);
         result.status = posix::exit_status(status);
         result.cancelled = WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT);
+        ::close(output);
     }
-    ::close(out[0]);
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGQUIT, &old_quit, nullptr);
     return result;
