@@ -150,6 +150,30 @@ TEST_F(DeskTest, ReportGoesToAFileAsTheConsultationMakesItsFiles) {
     EXPECT_EQ(io.err_text.rfind("numerology report: cannot write folder: ", 0), 0u) << io.err_text;
     EXPECT_EQ(std::count(io.err_text.begin(), io.err_text.end(), '\n'), 1);
 
+    // Never over the customer log, under any name.
+    const std::string log = slurp("numerology.txt");
+    std::filesystem::create_directory("old");
+    write("old/log.txt", log);
+    struct Kept {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Kept kept[] = {
+        {{"report", "-o", "numerology.txt", "asha devi", "5-3-1980"},
+         "will not write over the customer log numerology.txt"},
+        {{"report", "-o", "./numerology.txt", "--log", "old/log.txt", "asha devi", "5-3-1980"},
+         "will not write over the customer log numerology.txt"},
+        {{"report", "--log", "old/log.txt", "-o", "old/../old/log.txt", "asha devi", "5-3-1980"},
+         "will not write over the customer log old/log.txt"},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.err);
+        EXPECT_EQ(run(k.args), 2);
+        EXPECT_EQ(io.err_text, "numerology report: " + k.err + "\n");
+    }
+    EXPECT_EQ(slurp("numerology.txt"), log);
+    EXPECT_EQ(slurp("old/log.txt"), log);
+
     // Data.txt while a consultation in this folder holds it.
     report::Report held;
     held.open();

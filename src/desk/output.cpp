@@ -3,6 +3,7 @@
 
 #include "platform/file.h"
 #include "platform/printable.h"
+#include "report/files.h"
 #include "settings.h"
 
 namespace desk {
@@ -35,7 +36,19 @@ std::string glyph_text(std::string_view bytes, const Io& io) {
     return text;
 }
 
-std::string write_file(const std::string& path, std::string_view bytes) {
+namespace {
+
+// `path` names the file the log at `log` is, under whatever name.
+bool same_file(const std::string& log, const std::string& path) {
+    platform::File f;
+    return platform::open_reading(log.c_str(), f) && f.named_by(path.c_str()) == platform::File::Named::this_file;
+}
+
+}  // namespace
+
+std::string write_file(const std::string& path, std::string_view bytes, const std::string& log) {
+    for (const std::string& kept : {std::string(report::log_path), log})
+        if (!kept.empty() && same_file(kept, path)) return "will not write over the customer log " + kept;
     platform::File file;
     platform::FileStatus st = platform::open_report(path.c_str(), file);
     if (st.kind == platform::FileStatus::in_use)
@@ -81,7 +94,7 @@ int deliver(const Command& c, Io& io, const Output& where, std::string_view byte
             const char* copy_name) {
     if (where.print) return print(c, io, bytes, what, copy_name);
     if (!where.file.empty()) {
-        std::string problem = write_file(where.file, bytes);
+        std::string problem = write_file(where.file, bytes, where.log);
         return problem.empty() ? done : fail(c, io, problem);
     }
     bool ok;

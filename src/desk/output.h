@@ -18,6 +18,7 @@ inline constexpr Option print_option{"print", 0, false};
 struct Output {
     std::string file;    // -o FILE
     bool print = false;  // --print
+    std::string log;     // a customer log read besides the current folder's, never written over
 };
 
 // False after a usage message when both are asked for.
@@ -36,7 +37,8 @@ std::string glyph_text(std::string_view bytes, const Io& io);
 
 // Writes `bytes` to `path` as the consultation writes its report: never through a
 // link, never over a folder, FIFO or device, never into a file another
-// consultation holds. An empty message when it went well.
-std::string write_file(const std::string& path, std::string_view bytes);
+// consultation holds, and never over the customer log (the current folder's,
+// or `log`). An empty message when it went well.
+std::string write_file(const std::string& path, std::string_view bytes, const std::string& log = {});
 
 }  // namespace desk

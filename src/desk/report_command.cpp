@@ -65,6 +65,7 @@ int run(const Command& self, const std::vector<std::string>& argv, Io& io) {
     if (args.has("when") && args.value("when").empty()) return usage(self, io, "--when needs the date and time of a consultation");
 
     std::string path = log_path(args.value("log"));
+    where.log = path;
     LatestFound found = find_latest(path, who, args.value("when"));
     if (found.skipped) io.err("numerology report: " + skipped_line(path, found.skipped) + "\n");
     if (!found.status) return fail(self, io, "cannot read " + path + ": " + found.status.message);
