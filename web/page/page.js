@@ -507,6 +507,7 @@
     offer('reprint', '', null);
     offer('reading', '', null);
     pageScreen([[mode === 'desk' ? 'The desk is closed.' : 'The consultation has ended.', 0x07]], 11);
+    el('again').textContent = mode === 'desk' ? 'Start a consultation' : 'Start again';
     el('ended').hidden = false;
     el('again').focus();
     updateButtons();

@@ -262,6 +262,7 @@ test('the desk in the page', { timeout: 300000 }, async (t) => {
     await walk.waitState(page, 'ended');
     const end = await h.screen(page);
     assert.equal(end[11].trim(), 'The desk is closed.');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Start a consultation');
     assert.ok(await page.evaluate(() => document.getElementById('get-reprint').hidden));
     assert.equal((await button(page, 'desk')).disabled, false);
     await page.evaluate(() => window.numerology.stored());
