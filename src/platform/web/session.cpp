@@ -2,8 +2,8 @@
 // owns the parts (renderer, input and timing, speaker, printer), tells the page
 // when the program (the consultation or the desk) has started and when it has
 // ended, so the page can offer to start again, and hands it the files the desk
-// offers for download. The files are already there: the module mounts their folder
-// from IndexedDB before the program starts (files.pre.js).
+// offers for download. The files are already there: the module mounts their
+// folder from IndexedDB before the program starts (files.pre.js).
 #include <emscripten.h>
 
 #include <ctime>
