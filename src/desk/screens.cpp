@@ -15,6 +15,7 @@
 #include "desk/full_reading.h"
 #include "desk/log.h"
 #include "desk/matching.h"
+#include "desk/offers.h"
 #include "desk/reprint.h"
 #include "driver/driver.h"
 #include "numbers/numbers.h"
@@ -192,6 +193,8 @@ void match_screen(const Customer& first, const Place& place) {
 // One customer: their numbers, and what the desk does for them. `from` is their
 // consultation in the log, when they were found there.
 void customer_screen(const Customer& c, const Found* from, const Place& place) {
+    const Entry entry = from ? from->entry() : Entry{};
+    CustomerOffer offered(from ? &entry : nullptr, c, place.line_end);
     for (;;) {
         con::textattr(15);
         frame(1, 10, " CUSTOMER ");

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "platform/textscreen.h"
 
@@ -16,6 +17,10 @@ namespace platform {
 struct Quit {
     int signal = 0;
 };
+
+// What a screen can hand the user to keep: the reprint of a report, or a full
+// reading.
+enum class Offer { reprint, reading };
 
 struct PrintResult {
     bool started = false;  // false: the command could not be run at all
@@ -47,6 +52,12 @@ public:
 
     // Hand a file to the print command.
     virtual PrintResult print(const std::string& path) = 0;
+
+    // Offers `bytes` as a file named `name` to take away, beside the screen, until
+    // the next offer of its kind; empty bytes withdraw it. Only a system with a
+    // place for that (the page's download buttons) keeps it; a console has the
+    // pager, the printer and -o for it.
+    virtual void offer(Offer, const std::string& /*name*/, std::string_view /*bytes*/) {}
 };
 
 }  // namespace platform

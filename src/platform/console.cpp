@@ -113,4 +113,6 @@ platform::PrintResult print_file(const std::string& path) {
     return r;
 }
 
+void offer(platform::Offer kind, const std::string& name, std::string_view bytes) { backend().offer(kind, name, bytes); }
+
 }  // namespace con

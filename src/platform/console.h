@@ -69,4 +69,8 @@ void discard_input();                         // drop what is left of the curren
 // The print command, run on the report file. Keys typed while it ran are dropped.
 platform::PrintResult print_file(const std::string& path);
 
+// A file beside the screen for the user to keep, where the system has a place for
+// one (see Backend::offer); empty bytes withdraw it.
+void offer(platform::Offer kind, const std::string& name, std::string_view bytes);
+
 }  // namespace con

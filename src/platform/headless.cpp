@@ -47,4 +47,8 @@ PrintResult Headless::print(const std::string& path) {
     return print_result;
 }
 
+void Headless::offer(Offer kind, const std::string& name, std::string_view bytes) {
+    offered[static_cast<int>(kind)] = bytes.empty() ? Offered{} : Offered{name, std::string(bytes)};
+}
+
 }  // namespace platform

@@ -34,6 +34,7 @@ public:
     void tone(int hz) override;
     std::time_t now() override { return epoch + clock_ms / 1000; }
     PrintResult print(const std::string& path) override;
+    void offer(Offer kind, const std::string& name, std::string_view bytes) override;
 
     long clock_ms = 0;
     std::time_t epoch = 1078927629;  // Wed Mar 10 14:07:09 2004 UTC
@@ -49,6 +50,13 @@ public:
     PrintResult print_result{true, 0, ""};
     long print_ms = 0;                 // how long each printing takes
     std::vector<std::string> printed;  // the content of each printed file
+
+    // What is on offer now, by kind: its file name and bytes (both empty: nothing).
+    struct Offered {
+        std::string name, bytes;
+    };
+    Offered offered[2];
+    const Offered& on_offer(Offer kind) const { return offered[static_cast<int>(kind)]; }
 };
 
 }  // namespace platform

@@ -1,8 +1,9 @@
-// The page around the consultation: the 80 x 25 cells drawn as rows of text, the
-// start line that wins the first gesture (browsers allow sound only after one),
-// the hooks the program's module calls (drawing, input, timers, tone, printing),
-// blink, the screen-reader view, the downloads, the end line with "Start again",
-// and window.numerology.
+// The page around the program: the 80 x 25 cells drawn as rows of text, the
+// start line that wins the first gesture (browsers allow sound only after one)
+// and opens the consultation or the desk, the hooks the program's module calls
+// (drawing, input, timers, tone, printing, the desk's files), blink, the
+// screen-reader view, the downloads, the print view of a full reading, the end
+// line with "Start again", and window.numerology.
 (function () {
   'use strict';
 
@@ -352,6 +353,7 @@
   // hidden from view, is a document that takes part in every frame.
   async function printReport(text) {
     printedText = text;
+    if (text.includes('\f')) return printReading(text);
     printFrame.hidden = false;
     const doc = printFrame.contentDocument;
     doc.open();
@@ -375,15 +377,70 @@
     return ok;
   }
 
+  // A text in pages (a full reading: a form feed between its readings) is printed
+  // from the page itself, through its print style sheet: each page of the text a
+  // section that starts a sheet of paper, its heading (a line underlined with
+  // = or -) a heading, its paragraphs as they are; none of the page's controls.
+  // It stays in the print view while the desk offers that reading, so the
+  // browser's own Print gives it too.
+  const printView = el('print-view');
+  function layOut(text) {
+    const sections = text.replace(/\r\n/g, '\n').split('\f').filter((page) => page.trim() !== '').map((page) => {
+      const section = document.createElement('section');
+      const lines = page.split('\n');
+      let para = [];
+      const endPara = () => {
+        if (!para.length) return;
+        const p = section.appendChild(document.createElement('p'));
+        p.textContent = para.join('\n');
+        para = [];
+      };
+      for (let i = 0; i < lines.length; i++) {
+        const line = lines[i].replace(/\s+$/, '');
+        const under = (lines[i + 1] || '').trim();
+        if (line.trim() !== '' && under.length >= 3 && /^(=+|-+)$/.test(under)) {
+          endPara();
+          section.appendChild(document.createElement('h2')).textContent = line.trim();
+          i++;
+        } else if (line.trim() === '') {
+          endPara();
+        } else {
+          para.push(line);
+        }
+      }
+      endPara();
+      return section;
+    });
+    printView.replaceChildren(...sections);
+    document.body.classList.toggle('reading', sections.length > 0);
+  }
+  async function printReading(text) {
+    layOut(text);
+    try { await document.fonts.ready; } catch (e) { /* print in the fallback font */ }
+    let ok = true;
+    try {
+      window.print();  // returns when the dialog is done
+    } catch (e) {
+      ok = false;
+    }
+    layOut(offered.reading ? textOf(offered.reading.bytes) : '');
+    keys.focus();
+    return ok;
+  }
+  const latin1 = new TextDecoder('latin1');
+  const textOf = (bytes) => latin1.decode(bytes);
+
   // ---- the module ------------------------------------------------------------
   let state = 'loading';  // loading, waiting (the start line), running, ended
+  let mode = 'consultation';  // what runs or ran last: the consultation or the desk
+  let opened = false;     // the program has taken the screen (not only answered)
   let wasm = null;        // compiled once, instantiated for each consultation
   let current = null;     // the module instance of this consultation
-  let startWanted = false;
+  let startWanted = false;  // what a gesture during loading asked for
 
   const hooks = {
-    started(table) { glyphs = Array.from(table); },
-    ended() { endConsultation(); },
+    started(table) { glyphs = Array.from(table); opened = true; },
+    ended() { endRun(); },
     show(cells, width, col, row, cursor) { draw(cells, width, cursor ? [col, row] : null); },
     takeInput(view) {
       if (!input.length) return 0;
@@ -399,6 +456,7 @@
     },
     tone(hz) { tone(hz); },
     print(text) { return printReport(text); },
+    offer(kind, name, bytes) { offer(kind, name, bytes); },
     files: window.numerologyFiles,  // where the files are kept (storage.js)
   };
 
@@ -427,63 +485,94 @@
   function fail(message) {
     console.error(message);
     note(message);
-    if (state !== 'ended') endConsultation();
+    if (state !== 'ended') endRun();
   }
 
-  function run() {
+  // The consultation is the program without arguments; the desk is its desk
+  // command, in the same screen.
+  function run(which) {
     state = 'running';
+    mode = which;
+    opened = false;
     el('ended').hidden = true;
+    screenBox.setAttribute('aria-label', which === 'desk' ? 'Desk screen' : 'Consultation screen');
     input.length = 0;
     timing.started = performance.now();
+    note('');
+    updateButtons();
     keys.focus();
     try {
-      current.callMain([]);
+      current.callMain(which === 'desk' ? ['desk'] : []);
     } catch (e) {
       // The program's own way out (exit) is not a failure.
       if (!(e && e.name === 'ExitStatus')) fail('The program stopped: ' + e);
     }
+    // It answered on its console and never took the screen: no such command here.
+    if (state === 'running' && !opened) fail('The ' + which + ' could not be opened.');
   }
 
   // At the start line a key that types something, Enter or a click on the screen
   // begins; that key is not the program's. Every other key (F5, Ctrl-R, F12, Tab)
   // is left to the browser.
-  function begin() {
+  // D there (and the Desk button) opens the desk instead.
+  const DESK_KEY = 'd';
+  function begin(which) {
     startAudio();
-    if (state === 'loading') { startWanted = true; return; }
-    run();
+    if (state === 'loading') { startWanted = which; return; }
+    run(which);
   }
   const beginKey = (e) => !e.ctrlKey && !e.altKey && !e.metaKey && !e.isComposing &&
                           (e.key === 'Enter' || oneChar(e.key));
   document.addEventListener('keydown', (e) => {
     if ((state !== 'waiting' && state !== 'loading') || startWanted || !beginKey(e) || !forScreen(e.target)) return;
     e.preventDefault();
-    begin();
+    begin(e.key.toLowerCase() === DESK_KEY ? 'desk' : 'consultation');
   });
   stage.addEventListener('pointerdown', () => {
-    if ((state === 'waiting' || state === 'loading') && !startWanted) begin();
+    if ((state === 'waiting' || state === 'loading') && !startWanted) begin('consultation');
   });
 
-  function endConsultation() {
+  function endRun() {
     state = 'ended';
     timing.ended = performance.now();
     tone(0);
-    pageScreen([['The consultation has ended.', 0x07]], 11);
+    offer('reprint', '', null);
+    offer('reading', '', null);
+    pageScreen([[mode === 'desk' ? 'The desk is closed.' : 'The consultation has ended.', 0x07]], 11);
+    el('again').textContent = mode === 'desk' ? 'Start a consultation' : 'Start again';
     el('ended').hidden = false;
     el('again').focus();
     updateButtons();
   }
 
-  el('again').addEventListener('click', async () => {
-    if (state !== 'ended') return;
+  // After the end: a new module, whose folder is the files as stored now.
+  async function again(which) {
     el('again').disabled = true;
+    deskButton.disabled = true;
     try {
       if (current && current.filesStored) await current.filesStored();
       await load();
       el('again').disabled = false;
-      run();
+      run(which);
     } catch (e) {
       el('again').disabled = false;
       fail('The program could not be started again: ' + e);
+      updateButtons();
+    }
+  }
+  el('again').addEventListener('click', () => {
+    if (state === 'ended') again('consultation');
+  });
+
+  // The desk beside the consultation, never in the middle of one.
+  const deskButton = el('desk');
+  deskButton.addEventListener('mousedown', (e) => e.preventDefault());
+  deskButton.addEventListener('click', () => {
+    if (state === 'waiting' || state === 'loading') {
+      if (!startWanted) begin('desk');
+    } else if (state === 'ended') {
+      startAudio();
+      again('desk');
     }
   });
 
@@ -509,6 +598,25 @@
       try { there = !!current && current.FS.isFile(current.FS.stat(current.folder + '/' + name).mode); } catch (e) { /* none */ }
       el(id).disabled = !there;
     }
+    // The desk's two while the desk runs, once it offers their file; the Desk
+    // button while nothing runs.
+    const atDesk = state === 'running' && mode === 'desk';
+    for (const [id, kind] of deskDownloads) {
+      el(id).hidden = !atDesk;
+      el(id).disabled = !offered[kind];
+    }
+    deskButton.disabled = state === 'running' || (state === 'loading' && startWanted !== false);
+    el('desk-note').hidden = !(state === 'running' && mode === 'consultation');
+  }
+
+  // What the desk offers for the customer on its screen: kind -> {name, bytes}.
+  const offered = { reprint: null, reading: null };
+  const deskDownloads = [['get-reprint', 'reprint'], ['get-reading', 'reading']];
+  function offer(kind, name, bytes) {
+    if (!(kind in offered)) return;
+    offered[kind] = bytes && bytes.length ? { name, bytes } : null;
+    if (kind === 'reading') layOut(offered.reading ? textOf(offered.reading.bytes) : '');
+    updateButtons();
   }
 
   function download(name) {
@@ -517,6 +625,9 @@
       note('There is no ' + name + ' yet.');
       return;
     }
+    save(name, bytes);
+  }
+  function save(name, bytes) {
     note('');
     const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const a = document.createElement('a');
@@ -531,6 +642,11 @@
     const b = el(id);
     b.addEventListener('mousedown', (e) => e.preventDefault());  // a click leaves the keyboard where it was
     b.addEventListener('click', () => download(name));
+  }
+  for (const [id, kind] of deskDownloads) {
+    const b = el(id);
+    b.addEventListener('mousedown', (e) => e.preventDefault());
+    b.addEventListener('click', () => { if (offered[kind]) save(offered[kind].name, offered[kind].bytes); });
   }
 
   // ---- for scripts and tests --------------------------------------------------
@@ -557,6 +673,7 @@
     settled: () => Promise.resolve(),
     stored() { return current && current.filesStored ? current.filesStored() : Promise.resolve(); },
     get state() { return state; },
+    get mode() { return mode; },
     get width() { return shown.width; },
     get cursor() { return shown.cursor ? shown.cursor.slice() : null; },
     get waitingForKey() { return inputWaiter !== null; },
@@ -570,7 +687,8 @@
     try { await document.fonts.load('16px "Numerology PC"'); } catch (e) { /* the fallback font */ }
     fit();
     document.fonts.addEventListener('loadingdone', fit);
-    pageScreen([['NUMEROLOGY', 0x0e], ['', 0x07], [touch ? 'tap the screen to begin' : 'press a key or click to begin', 0x07]], 10);
+    pageScreen([['NUMEROLOGY', 0x0e], ['', 0x07], [touch ? 'tap the screen to begin' : 'press a key or click to begin', 0x07],
+                ['', 0x07], [touch ? 'or Desk, below, for past customers' : 'or D for the desk of past customers', 0x07]], 10);
     requestAnimationFrame(() => { timing.firstFrame = performance.now(); });
     try {
       await load();
@@ -580,7 +698,8 @@
     }
     if (state !== 'loading') return;
     state = 'waiting';
-    if (startWanted) run();
+    updateButtons();
+    if (startWanted) run(startWanted);
   }
   boot();
 })();

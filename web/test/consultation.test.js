@@ -77,15 +77,7 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
   await page.goto(session.server.url);
 
   // The steps follow on from each other: after a failure the rest cannot run.
-  let broken = false;
-  const step = (name, fn) => t.test(name, { skip: broken && 'an earlier step failed' }, async () => {
-    try {
-      await fn();
-    } catch (e) {
-      broken = true;
-      throw e;
-    }
-  });
+  const step = h.steps(t);
 
   let launched;
   await step('the start line names the program and waits for a first key, which the program never sees', async () => {
@@ -94,7 +86,8 @@ test('a whole consultation in the page', { timeout: 240000 }, async (t) => {
     assert.equal(rows.length, 25);
     assert.equal(rows[10].trim(), 'NUMEROLOGY');
     assert.equal(rows[12].trim(), 'press a key or click to begin');
-    assert.equal(rows.filter((r) => r.trim() !== '').length, 2, rows.join('\n'));
+    assert.equal(rows[14].trim(), 'or D for the desk of past customers');
+    assert.equal(rows.filter((r) => r.trim() !== '').length, 3, rows.join('\n'));
     assert.deepEqual(await page.evaluate(() => ['get-report', 'get-log'].map((id) => document.getElementById(id).disabled)),
                      [true, true], 'no file yet, nothing to download');
     // The browser's own keys are left to it and do not begin.

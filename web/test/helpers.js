@@ -86,6 +86,52 @@ async function fileBytes(page, name) {
   return bytes ? Buffer.from(bytes) : null;
 }
 
+// Subtests of `t` that follow on from each other: after a failure the rest
+// cannot run, and are skipped.
+function steps(t) {
+  let broken = false;
+  return (name, fn) => t.test(name, { skip: broken && 'an earlier step failed' }, async () => {
+    try {
+      await fn();
+    } catch (e) {
+      broken = true;
+      throw e;
+    }
+  });
+}
+
+// Downloads as the page offers them, read inside the page, so that no engine's
+// own download machinery (or folder) is needed: from the next document on, a
+// click on a link with a download name is recorded with the bytes behind it
+// instead of being saved. Call before the page is opened.
+async function catchDownloads(page) {
+  await page.evaluateOnNewDocument(() => {
+    const caught = [];
+    Object.defineProperty(window, 'caughtDownloads', { value: caught });
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.download || !this.href.startsWith('blob:')) return click.call(this);
+      const name = this.download;
+      caught.push(fetch(this.href).then((r) => r.arrayBuffer()).then((b) => ({ name, bytes: Array.from(new Uint8Array(b)) })));
+      return undefined;
+    };
+  });
+}
+
+// Clicks `selector` once it can be clicked (the page enables its buttons when
+// the screen stands still) and gives the file that click offered: {name, bytes}.
+async function download(page, selector, timeoutMs = 10000) {
+  await page.waitForFunction((sel) => {
+    const b = document.querySelector(sel);
+    return b && !b.disabled && !b.hidden;
+  }, { timeout: timeoutMs }, selector);
+  const before = await page.evaluate(() => window.caughtDownloads.length);
+  await page.click(selector);
+  await page.waitForFunction((n) => window.caughtDownloads.length > n, { timeout: timeoutMs }, before);
+  const got = await page.evaluate((n) => window.caughtDownloads[n], before);
+  return { name: got.name, bytes: Buffer.from(got.bytes) };
+}
+
 // The build's text settings, as the web build was configured.
 function settings() {
   const cache = fs.readFileSync(path.join(pageDir, '.cmake', 'CMakeCache.txt'), 'utf8');
@@ -109,4 +155,7 @@ function expectedFile(name, date) {
   return Buffer.from(textOut.replace(/\n/g, '\r\n'), 'latin1');
 }
 
-module.exports = { SCREEN_BOX, openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir };
+module.exports = {
+  SCREEN_BOX, openPage, screen, text, waitFor, waitForPrompt, cell, fileBytes, expectedFile, settings, sleep, pageDir,
+  steps, catchDownloads, download,
+};

@@ -124,7 +124,7 @@ test('a phone: turn it for a legible screen, and "tap"', { timeout: 60000, skip:
   assertFits(l, 'portrait');
   assert.match(l.turn || '', /^Turn your phone sideways/, 'in portrait the page asks to turn the phone');
   assert.ok(l.controls.every((c) => c.bottom <= l.view.height + 0.5), 'the request is in view');
-  assert.deepEqual(l.gate, ['NUMEROLOGY', 'tap the screen to begin']);
+  assert.deepEqual(l.gate, ['NUMEROLOGY', 'tap the screen to begin', 'or Desk, below, for past customers']);
   assert.deepEqual(await page.evaluate(() => {
     const k = document.getElementById('keys');
     return [k.getAttribute('inputmode'), k.getAttribute('enterkeyhint'), k.getAttribute('autocapitalize')];

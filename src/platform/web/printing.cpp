@@ -1,6 +1,8 @@
 // Printing: the report goes into a print page (its code page 437 glyphs in the
-// page's monospace font) and the browser's print dialog opens on it. The program
-// waits until the dialog is done, then the page takes the keyboard back.
+// page's monospace font) and the browser's print dialog opens on it; a text in
+// pages (a full reading, form feeds between its readings) is laid out by the
+// page's print style sheet, a page each. The program waits until the dialog is
+// done, then the page takes the keyboard back.
 #include <emscripten.h>
 
 #include "platform/file.h"
@@ -25,13 +27,13 @@ PrintResult print(const std::string& path) {
     ReadResult in = read_file(path.c_str(), print_limit);
     if (!in.status) return PrintResult{true, 1, "Cannot read " + path + ": " + in.status.message + "\n"};
     const std::string& bytes = in.data;
-    // Line breaks as the page knows them; every other byte is its glyph, as the
-    // console shows it.
+    // Line breaks and page breaks as the page knows them; every other byte is its
+    // glyph, as the console shows it.
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         auto b = static_cast<std::uint8_t>(bytes[i]);
         if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        if (b == '\n' || b == '\t') text += static_cast<char>(b);
+        if (b == '\n' || b == '\t' || b == '\f') text += static_cast<char>(b);
         else text += glyph(b);
     }
     // The dialog could not be opened: as a print command that cannot be run.

@@ -1,8 +1,9 @@
 // The browser session: the system the program runs on when it is a web page. It
-// owns the parts (renderer, input and timing, speaker, printer) and tells the page
-// when the consultation has started and when it has ended, so the page can offer
-// to start again. The files are already there: the module mounts their folder
-// from IndexedDB before the program starts (files.pre.js).
+// owns the parts (renderer, input and timing, speaker, printer), tells the page
+// when the program (the consultation or the desk) has started and when it has
+// ended, so the page can offer to start again, and hands it the files the desk
+// offers for download. The files are already there: the module mounts their
+// folder from IndexedDB before the program starts (files.pre.js).
 #include <emscripten.h>
 
 #include <ctime>
@@ -27,6 +28,11 @@ void started() {
     page_started(glyphs.data(), static_cast<int>(glyphs.size()));
 }
 EM_JS(void, page_ended, (), { Module.page.ended(); });
+// clang-format off
+EM_JS(void, page_offer, (int kind, const char* name, const char* bytes, int length), {
+    Module.page.offer(kind === 0 ? 'reprint' : 'reading', UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
+});
+// clang-format on
 
 class Browser : public System {
 public:
@@ -53,6 +59,11 @@ public:
     }
     std::time_t now() override { return std::time(nullptr); }
     PrintResult print(const std::string& path) override { return web::print(path); }
+    // The page's download buttons for the customer on the screen.
+    void offer(Offer kind, const std::string& name, std::string_view bytes) override {
+        if (!closed_)
+            page_offer(kind == Offer::reprint ? 0 : 1, name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    }
 
 private:
     web::Renderer renderer_;
@@ -62,8 +73,14 @@ private:
 
 }  // namespace
 
-// Nobody types options to a web page; they follow the Unix spelling.
-Conventions conventions() { return {}; }
+// Nobody types options to a web page; they follow the Unix spelling. A text the
+// page hands over (the desk's full reading) may be opened on any system: CR LF,
+// which every system's editors read, as in Data.txt.
+Conventions conventions() {
+    Conventions c;
+    c.line_end = "\r\n";
+    return c;
+}
 
 std::unique_ptr<System> open_system(const std::string&) {
     if (!page_attached()) {
