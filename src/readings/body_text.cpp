@@ -17,7 +17,7 @@ const std::vector<Block> body_text = {
     {{
         {
             {10, 3, "1. The Sun is said to govern your heart and the flow of your blood."},
-            {10, 5, "2. Your eyes are linked with it as well."},
+            {10, 5, "2. Your eyes, too, are linked with the Sun."},
             {10, 7, "3. Overwork is the danger tradition names for you."},
             {10, 9, "4. Time in the sunlight is thought to help you."},
             {10, 11, "5. Rest is said to count as much as effort; keep to regular sleep."},
@@ -52,7 +52,7 @@ const std::vector<Block> body_text = {
     // 3, Jupiter: nerves under strain, the skin; fruit and nuts.
     {{
         {
-            {10, 3, "1. Strain on your nerves is what tradition notes first for Jupiter."},
+            {10, 3, "1. Strain on your nerves is the first thing tradition notes in you."},
             {10, 5, "2. Your skin is said to show strain as well."},
             {10, 7, "3. Moderate working hours are advised for you."},
             {10, 9, "4. Tradition puts beetroot, cherries and apples first for you."},
@@ -77,7 +77,7 @@ const std::vector<Block> body_text = {
     {{
         {
             {10, 3, "1. Under Mercury, strain is said to show first in your nerves."},
-            {10, 5, "2. Sleepless nights are said to come when your mind races at night."},
+            {10, 5, "2. Sleepless nights are said to follow when your mind races."},
             {10, 7, "3. Rest is advised, and you are said to recover fast."},
             {10, 9, "4. Carrots, parsnips and oats are Mercury's foods in the lore."},
             // An empty row stands inside this point, so its first line ends a sentence.

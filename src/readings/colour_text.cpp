@@ -20,7 +20,7 @@ const std::vector<TwoBox> colour_text = {
         },
         {
             {8, 16, "1. Black and Brown are the two unlucky colours."},
-            {8, 19, "2. Tradition says to avoid them in clothes, not even on a border."},
+            {8, 19, "2. Tradition says not to wear them, not even as a border on clothes."},
         },
     },
     // 2, Moon.

@@ -133,7 +133,7 @@ const std::vector<Block> gene_text = {
             {10, 13, "6. Your ideas are often new, and others take time to follow them;"},
             {10, 14, "   writing, art and any work that needs vision suit you well."},
             {10, 16, "7. Monday and Sunday are your days: begin what matters on them."},
-            {10, 18, "8. Trust your dreams and first feelings; they can see further."},
+            {10, 18, "8. Trust your dreams and hunches; they see what reason can miss."},
             {10, 20, "9. Show means little to you, and you give freely to those in need."},
             {10, 22, "10. Solitude is no hardship: it is where your ideas are born."},
         },

@@ -64,7 +64,7 @@ const std::vector<TwoBox> ldate_text = {
         {
             {10, 3, "1. Dates 1, 10, 19 and 28 of any month are favourable,"},
             {15, 4, "though tradition says a victory won on 28 does not last."},
-            {10, 6, "2. On 4, 13, 22 and 31 important things may come without effort;"},
+            {10, 6, "2. On 4, 13, 22 and 31 important things may come without effort,"},
             {15, 7, "so wait for them, taking care not to step forward too soon."},
         },
         {

@@ -34,8 +34,8 @@ const std::vector<Keyed> pec_date_f1 = {
     }},
     {28, {
         {8, 10, "1. Drive and independence mark a birthday on the 28th."},
-        {8, 12, "2. The Moon and Saturn give you a gentle heart, one that is quick"},
-        {8, 13, "   to notice when someone needs a hand."},
+        {8, 12, "2. The Moon gives you a gentle heart, one that is quick"},
+        {8, 13, "   to notice when someone needs a hand, and Saturn adds depth."},
         {8, 15, "3. Like the Sun rising each morning, you bring light into a room,"},
         {8, 16, "   and people are glad to see you when you arrive."},
     }},
@@ -111,7 +111,7 @@ const std::vector<Keyed> pec_date_f4 = {
     {22, {
         {8, 10, "1. An unusual outlook and a kind heart come with the 22nd."},
         {8, 12, "2. You form your views by yourself and rarely borrow anyone else's."},
-        {8, 14, "3. Both its digits are the Moon's, and you are gentle with people."},
+        {8, 14, "3. Both digits are the Moon's, and she lends you a gentle touch."},
         {8, 16, "4. In a quarrel you are usually the one who makes the peace."},
     }},
     {31, {

@@ -217,7 +217,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 16, "   and many of those you help remember it."},
     }},
     {21, {
-        {8, 10, "1. A crown sits on a name of 21: so tradition calls this total."},
+        {8, 10, "1. The crown is the emblem of 21, the sum of your name's letters."},
         {8, 12, "2. It stands for advancement,"},
         {8, 13, "   and for victory at the end of a long climb."},
         {8, 15, "3. Tradition sees patient effort lifting you step by step;"},
@@ -274,7 +274,7 @@ const std::vector<Keyed> pec_name_f3 = {
         {8, 10, "1. Bold and decisive, you take charge when others hesitate,"},
         {8, 11, "   as befits a name that adds up to 93:"},
         {8, 12, "   the courage of 9 beside the discipline of 3."},
-        {8, 14, "2. The number also asks you to think before you act."},
+        {8, 14, "2. The number is read for keen deduction too: reason before you act."},
         {8, 16, "3. Friends made along the way may stay for years."},
     }},
     {102, {

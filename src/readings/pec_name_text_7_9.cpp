@@ -171,8 +171,8 @@ const std::vector<Keyed> pec_name_f8 = {
         {8, 19, "4. Whatever you gain is earned, and is said to stay with you."},
     }},
     {107, {
-        {5, 10, "1. A careful hand in business suits 107,"},
-        {5, 11, "   so tradition reads this name."},
+        {5, 10, "1. A name of 107 calls for a careful hand"},
+        {5, 11, "   in business and in every bargain you strike."},
         {5, 13, "2. Tradition favours your own resolve and patient effort over luck."},
         {5, 15, "3. Thoughtful and reserved, you choose a path and keep to it."},
     }},
@@ -230,7 +230,7 @@ const std::vector<Keyed> pec_name_f9 = {
         {8, 11, "   and in your name both live under the rule of Mars."},
         {8, 13, "2. Spirited in action, you feel more than you show."},
         {8, 15, "3. Tradition links this total with command and creative thought,"},
-        {8, 16, "   and you bring both to new places you meet bravely."},
+        {8, 16, "   and you bring both, with courage, to anything new."},
     }},
     {81, {
         {8, 12, "1. Command is the meaning of 81, as your name has it,"},
