@@ -50,6 +50,9 @@ protected:
     void draw(const char* terminal, const char* locale, const platform::TextScreen& screen) {
         ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
         int err = 0;
+        // The description of the terminal drawn before goes, or it would leak.
+        if (cur_term) del_curterm(cur_term);
+        cur_term = nullptr;
         ASSERT_EQ(setupterm(terminal, STDOUT_FILENO, &err), OK) << terminal;
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

@@ -30,6 +30,12 @@ using e2e::PtySession;
 using std::chrono::milliseconds;
 using namespace john_smith;
 
+#if defined(__has_feature)
+#define NUMEROLOGY_HAS_FEATURE(x) __has_feature(x)
+#else
+#define NUMEROLOGY_HAS_FEATURE(x) 0
+#endif
+
 namespace {
 
 // The screens of a consultation, in the order they come.
@@ -855,7 +861,9 @@ TEST(Robust, AHugePasteIsCutWithOneBellAndTakesNoMemory) {
     ASSERT_TRUE(ready(s, name_prompt, through_titles));
     EXPECT_EQ(s.text(25, 5, 55), std::string(55, 'a')) << s.dump();
     EXPECT_EQ(s.bells(), 1);
-#if !defined(__SANITIZE_ADDRESS__)  // its quarantine keeps what the decoder let go
+    // AddressSanitizer's quarantine keeps what the decoder let go (GCC and clang
+    // say that they build with it in their own ways).
+#if !defined(__SANITIZE_ADDRESS__) && !NUMEROLOGY_HAS_FEATURE(address_sanitizer)
     EXPECT_LT(peak_kb(s.pid()) - before, 4 * 1024) << "kB more than before the paste";
 #endif
     s.send(e2e::keys::ctrl_c);
