@@ -76,15 +76,8 @@ int print(const Command& c, Io& io, std::string_view bytes, const char* what, co
         if (said.back() != '\n') said += '\n';
         io.err(said);
     }
-    if (r.started && r.status == 0 && !r.cancelled) return done;
-    std::string why;
-    bool named = settings::print_command[0] != '\0';
-    std::string command = platform::printable(settings::print_command);
-    if (r.cancelled) why = "the printing was cancelled";
-    else if (!r.started && named) why = "cannot run \"" + command + "\"";
-    else if (!r.started) why = "the default printer cannot be reached";
-    else if (named) why = "\"" + command + "\" ended with status " + std::to_string(r.status);
-    else why = "the printing ended with status " + std::to_string(r.status);
+    const std::string why = platform::print_failure(r, platform::printable(settings::print_command));
+    if (why.empty()) return done;
     return fail(c, io, std::string("the ") + what + " was not printed: " + why);
 }
 

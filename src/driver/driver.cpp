@@ -139,24 +139,12 @@ void print_bytes(const char* name, std::string_view bytes, const char* what) {
     platform::PrintResult r = con::print_file(printed_copy.path());
     con::out("\n");
     if (!r.output.empty()) show_output(r.output);
-    bool failed = !r.started || r.status != 0 || r.cancelled;
-    if (failed) {
-        // No print command set means the system's own way to the default printer.
-        std::string command = settings::print_command;
-        bool named = !command.empty();
-        if (r.cancelled)
-            tell("The printing was cancelled.");
-        else if (!r.started && named)
-            tell(std::string("The ") + what + " was not printed: cannot run \"" + command + "\".");
-        else if (!r.started)
-            tell(std::string("The ") + what + " was not printed: the default printer cannot be reached.");
-        else if (named)
-            tell(std::string("The ") + what + " was not printed: \"" + command + "\" ended with status " +
-                 std::to_string(r.status) + ".");
-        else
-            tell(std::string("The ") + what + " was not printed: the printing ended with status " +
-                 std::to_string(r.status) + ".");
-    }
+    const std::string why = platform::print_failure(r, settings::print_command);
+    const bool failed = !why.empty();
+    if (r.cancelled)
+        tell("The printing was cancelled.");
+    else if (failed)
+        tell(std::string("The ") + what + " was not printed: " + why + ".");
     if (failed || told || !r.output.empty()) wait_after_message();
 }
 

@@ -31,6 +31,17 @@ struct PrintResult {
     bool cancelled = false;  // the operator stopped it (Ctrl-C)
 };
 
+// Why a printing did not go well, in the words of a message ("cannot run
+// \"lp\""), or nothing when it did. `command` is the print command as it may be
+// shown; empty, the system's own way to the default printer was asked.
+inline std::string print_failure(const PrintResult& r, const std::string& command) {
+    if (r.cancelled) return "the printing was cancelled";
+    if (!r.started) return command.empty() ? "the default printer cannot be reached" : "cannot run \"" + command + "\"";
+    if (r.status == 0) return "";
+    if (command.empty()) return "the printing ended with status " + std::to_string(r.status);
+    return "\"" + command + "\" ended with status " + std::to_string(r.status);
+}
+
 class Backend {
 public:
     virtual ~Backend() = default;
