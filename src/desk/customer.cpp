@@ -59,7 +59,7 @@ bool make_customer(std::string_view name, std::string_view date, Customer& out, 
     if (!check_date(date, k.day, k.month, k.year, refusal)) return false;
     k.name = capitals(name);
     k.name_total = c.total;
-    k.name_number = sumof(sumof(c.total));
+    k.name_number = name_number(c.total);
     k.birth_number = birth_number(k.day);
     k.fate_number = fate_number(k.day, k.month, k.year);
     out = k;

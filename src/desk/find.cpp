@@ -25,7 +25,7 @@ bool matches(const Query& q, const Entry& e) {
 
 std::string found_line(const Entry& e) {
     NameCheck c = check_name_line(e.name);
-    short nn = sumof(sumof(c.total));
+    short nn = name_number(c.total);
     std::string name = capitals(e.name);
     if (name.size() < 24) name.resize(24, ' ');
     return std::string(e.when) + "  " + name + "  " + typed_date(e.day, e.month, e.year) + "  Name " +

@@ -18,7 +18,7 @@ std::string reprint(const Entry& e, bool stones) {
     NameCheck c = check_name_line(e.name);
     std::string name = capitals(e.name);
     std::string when = std::string(e.when) + "\n";
-    report::Facts f = number_facts(sumof(sumof(c.total)), birth_number(e.day), fate_number(e.day, e.month, e.year));
+    report::Facts f = number_facts(name_number(c.total), birth_number(e.day), fate_number(e.day, e.month, e.year));
     f.date_text = when;
     f.name = name;
     f.day = e.day;

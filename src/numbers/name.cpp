@@ -58,7 +58,7 @@ void name() {
 
         dbox(7, 1, 13, 79);
         con::discard_input();
-        number = sumof(sumof(total));
+        number = name_number(total);
 
         con::gotoxy(5, 9);
         con::out("Your Good name is          : ");

@@ -50,6 +50,9 @@ inline constexpr const char* name_too_long = " NAME TOO LONG, PLEASE USE INITIAL
 
 // The date test of birth-date entry: no month lengths, any year after 1900.
 bool valid_date(int day, int month, int year);
+// The Name Number of a name's compound total: its root, taken twice as the
+// summary takes it.
+short name_number(int total);
 // Birth Number: the reduced day. Fate Number: the reduced day, month and year
 // added and reduced again.
 short birth_number(int day);

@@ -77,6 +77,8 @@ bool valid_date(int day, int month, int year) {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year > 1900;
 }
 
+short name_number(int total) { return sumof(sumof(static_cast<short>(total))); }
+
 short birth_number(int day) { return sumof(static_cast<short>(day)); }
 
 short fate_number(int day, int month, int year) {
