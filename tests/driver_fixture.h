@@ -30,6 +30,12 @@ protected:
     // Keys typed once a printing is over: those that arrive while it runs are
     // dropped. Long after anything a consultation's pauses add up to.
     void after_printing(const std::string& keys) { term.type(keys, 100000000); }
+    // Every row of every screen shown from now on, in `rows`.
+    void keep_rows(std::vector<std::string>& rows) {
+        term.on_present = [&rows](const platform::TextScreen& s) {
+            for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
+        };
+    }
 
     // What a consultation of Asha Devi showed when `change` was done to the folder
     // as the delivery question was first asked, and the operator chose M, then P,

@@ -141,16 +141,11 @@ TEST_F(DriverTest, PrinterOutputAndFailureStatusAreShown) {
     term.print_result = {true, 1, "lp: The printer or class does not exist.\n"};
     after_titles(std::string(asha) + "9\nP\n");
     std::vector<std::string> rows;
-    term.on_present = [&](const platform::TextScreen& s) {
-        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
-    };
+    keep_rows(rows);
     after_printing(" N\n ");
     consultation();
-    auto has = [&](const std::string& t) {
-        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(t) != std::string::npos; });
-    };
-    EXPECT_TRUE(has("lp: The printer or class does not exist."));
-    EXPECT_TRUE(has("ended with status 1"));
+    EXPECT_TRUE(any_row(rows, "lp: The printer or class does not exist."));
+    EXPECT_TRUE(any_row(rows, "ended with status 1"));
 }
 
 // Every way a printing ends, in the words the operator reads before going on; a
@@ -207,9 +202,7 @@ TEST_F(DriverTest, PrintCommandOutputShowsAsTextInPcGlyphs) {
     term.print_result = {true, 0, "Printer:\tready\r\nprice \u00a2 5 \u2013 \u20ac\x07\x1b[0m\nok\n"};
     after_titles(std::string(asha) + "9\nP\n");
     std::vector<std::string> rows;
-    term.on_present = [&](const platform::TextScreen& s) {
-        for (int r = 1; r <= 25; ++r) rows.push_back(s.row_text(r));
-    };
+    keep_rows(rows);
     after_printing(" N\n ");
     consultation();
     EXPECT_TRUE(any_row(rows, "Printer:        ready  "));
